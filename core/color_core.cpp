@@ -1,0 +1,267 @@
+#include "color_core.h"
+
+#include "color_props.h"
+#include "tables.h"
+
+#include <algorithm>
+
+namespace kromvi {
+namespace {
+
+const std::string CRLF = "\r\n";
+const std::string NotJavaScriptName = "Not JavaScript colour";
+
+} // namespace
+
+const MarkColors& DefaultPalette() {
+    static const MarkColors palette{{MakeRGB(255, 0, 0), MakeRGB(255, 255, 0), MakeRGB(0, 255, 0),
+                                     MakeRGB(0, 255, 255), MakeRGB(0, 0, 255),
+                                     MakeRGB(255, 0, 255)}};
+    return palette;
+}
+
+ColorBar ColorBarScale(int red, int green, int blue) {
+    const int m = std::min({red, green, blue});
+    ColorBar bar;
+    for (int i = 1; i <= ColorBarCells; ++i) {
+        const int d = i - 1;
+        bar[i] = MakeRGB(std::clamp(d + red - m, 0, 255), std::clamp(d + green - m, 0, 255),
+                         std::clamp(d + blue - m, 0, 255));
+    }
+    return bar;
+}
+
+void ColorCore::SetName(int mark, const std::string& text) {
+    names_[mark] = text;
+    hooks_.SetNameBox(mark, text);
+}
+
+void ColorCore::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    hooks_.SetCaption(caption);
+}
+
+bool ColorCore::PumpEvents() {
+    hooks_.ProcessPendingEvents();
+    return !IsClosing;
+}
+
+bool ColorCore::StartUp() {
+    try {
+        try {
+            hooks_.CheckColorDepth();
+        } catch (...) {
+            // The depth check is advice only; start-up goes on whatever became of it.
+        }
+        IsClosing = false;
+        FatalShown = false;
+        SelectNameOnClick = true;
+        InitTables();
+        hooks_.SwitchAutoCopyOn(HTMLHex);
+        AutoCopyFormat = HTMLHex;
+        NewPalette();
+        if (IsClosing)
+            return false;
+        hooks_.EnablePasteColor(false);
+        hooks_.SwitchSetDecOn();
+    } catch (...) {
+        FatalError();
+    }
+    return !IsClosing;
+}
+
+void ColorCore::NewPalette() {
+    try {
+        hooks_.LockUpdates();
+        SuppressEvents = true;
+        if (!PumpEvents())
+            return;
+        SetCaption(NewPaletteCaption);
+        SavedColors = DefaultPalette();
+        CurrentColors = DefaultPalette();
+        for (int b = MarkCount; b >= 1; --b) {
+            SelectMark(b);
+            if (IsClosing)
+                return;
+            hooks_.ShowSample(b, Pack(CurrentColors[b]));
+            hooks_.ShowCodeTexts(AllCodeTexts(CurrentColors[b]));
+        }
+        for (int i = 1; i <= MarkCount; ++i) {
+            SavedNames[i] = DefaultName;
+            SetName(i, DefaultName);
+        }
+        hooks_.SetSliders(CurrentColors[1]);
+        if (!PumpEvents())
+            return;
+        SuppressEvents = false;
+        hooks_.UnlockUpdates();
+        hooks_.CopyCodeToClipboard();
+    } catch (...) {
+        try {
+            hooks_.UnlockUpdates();
+        } catch (...) {
+            // Already on the way out; the fatal error below is what the user sees.
+        }
+        FatalError();
+    }
+}
+
+bool ColorCore::PaletteChanged() const {
+    for (int i = 1; i <= MarkCount; ++i) {
+        if (SavedColors[i] != CurrentColors[i] || SavedNames[i] != names_[i])
+            return true;
+    }
+    return false;
+}
+
+void ColorCore::SelectMark(int mark) {
+    const ColorRGB& color = CurrentColors[mark]; // throws before any state changes on a bad mark
+    SuppressEvents = true;
+    SelectedMark = mark;
+    hooks_.ShowMarkSelected(mark);
+    if (!PumpEvents())
+        return;
+    hooks_.SetSliders(color);
+    hooks_.ShowSampleStates(mark);
+    if (!PumpEvents())
+        return;
+    SuppressEvents = false;
+    const ColorRGB sliders = hooks_.SliderValues();
+    RefreshColor(sliders.Red, sliders.Green, sliders.Blue);
+    hooks_.CopyCodeToClipboard();
+}
+
+void ColorCore::SliderEvent() {
+    ClipTicks = 0;
+    // Sliders can report before the first mark is selected at start-up; there is no mark to
+    // refresh yet.
+    if (SuppressEvents || SelectedMark == 0)
+        return;
+    const ColorRGB sliders = hooks_.SliderValues();
+    RefreshColor(sliders.Red, sliders.Green, sliders.Blue);
+}
+
+void ColorCore::RefreshColor(int red, int green, int blue) {
+    const ColorRGB color = MakeRGB(red, green, blue);
+    const CodeTexts texts = AllCodeTexts(color); // validates the channels before anything changes
+    hooks_.ShowSample(SelectedMark, Pack(color));
+    CurrentColors[SelectedMark] = color;
+    hooks_.ShowValueBoxes(color);
+    hooks_.DisableSetButton();
+
+    PropLetters letters;
+    for (int i = 1; i <= MarkCount; ++i)
+        letters[i] = ColorPropLetters(Pack(CurrentColors[i]));
+    hooks_.ShowColorProps(letters);
+
+    ColorBarLevels = ColorBarScale(red, green, blue);
+    hooks_.PaintColorBar(ColorBarLevels);
+    hooks_.ShowCodeTexts(texts);
+}
+
+void ColorCore::ClipTimerTick() {
+    ++ClipTicks;
+    if (ClipTicks == 3) {
+        hooks_.CopyCodeToClipboard();
+        hooks_.EnableSampleContainer();
+    }
+    if (ClipTicks > 1000000000)
+        ClipTicks = 0;
+}
+
+void ColorCore::SetAutoCopyFormat(int notation) {
+    if (notation < 1 || notation > NotationCount)
+        throw std::out_of_range("notation");
+    AutoCopyFormat = notation;
+}
+
+void ColorCore::CopyColor() {
+    CopiedColor = CurrentColors[SelectedMark];
+    hooks_.EnablePasteColor(true);
+}
+
+void ColorCore::PasteColor() {
+    if (CopiedColor)
+        hooks_.SetSliders(*CopiedColor);
+}
+
+void ColorCore::ColorBarClick(int cell) {
+    // Read before the first slider moves: each slider's refresh repaints the bar.
+    const ColorRGB level = ColorBarLevels[cell];
+    hooks_.SetSliders(level);
+}
+
+bool ColorCore::NameBoxClicked() {
+    const bool selectAll = SelectNameOnClick;
+    SelectNameOnClick = false;
+    return selectAll;
+}
+
+void ColorCore::ColorPropertiesCommand() {
+    const int mark = SelectedMark;
+    const ColorPropertiesReport report = MakeColorPropertiesReport(Pack(CurrentColors[mark]));
+    const std::string title = "Colour Properties";
+    if (report.offer && Name(mark) != *report.offer) {
+        const std::string question = report.text + CRLF + CRLF +
+                                     "Do you want to change the name of the selected colour to " +
+                                     *report.offer + "?";
+        if (hooks_.ShowMessage(question, MessageButtons::YesNo, MessageIcon::Information, title) ==
+            ResultYes) {
+            SetName(mark, *report.offer);
+            hooks_.PlaceNameCaretAtEnd(mark);
+        }
+    } else {
+        hooks_.ShowMessage(report.text, MessageButtons::OK, MessageIcon::Information, title);
+    }
+}
+
+void ColorCore::FindJavaScriptNames() {
+    for (int i = 1; i <= MarkCount; ++i) {
+        if (auto name = JavaScriptName(Pack(CurrentColors[i]))) {
+            if (Name(i) != *name) {
+                SetName(i, *name);
+                hooks_.PlaceNameCaretAtEnd(i);
+            }
+        } else {
+            SetName(i, NotJavaScriptName);
+        }
+    }
+}
+
+bool ColorCore::QueryUnload() {
+    if (IsClosing)
+        return false;
+    const bool changed = PaletteChanged();
+    if (!PumpEvents())
+        return false;
+    if (changed) {
+        const MessageResult answer = hooks_.ShowMessage(
+            PaletteChangedQuestion, MessageButtons::YesNoCancel, MessageIcon::Question, "Kromvi");
+        if (answer == ResultCancel)
+            return true;
+        if (answer == ResultYes && !hooks_.SavePalette())
+            return true;
+    }
+    hooks_.UnloadOtherWindows();
+    return false;
+}
+
+void ColorCore::FatalError() {
+    const bool shownBefore = FatalShown;
+    IsClosing = true;
+    // Nothing may stop the close from here on: a failure to show the message or to unload a
+    // window must not leave a half-dead program behind.
+    if (!shownBefore) {
+        try {
+            hooks_.ShowFatalErrorMessage();
+        } catch (...) {
+        }
+    }
+    FatalShown = true;
+    try {
+        hooks_.UnloadAllWindows();
+    } catch (...) {
+    }
+}
+
+} // namespace kromvi

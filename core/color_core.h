@@ -1,0 +1,100 @@
+#pragma once
+
+#include "color.h"
+#include "main_window_hooks.h"
+#include "one_based.h"
+
+#include <optional>
+#include <string>
+
+namespace kromvi {
+
+inline const std::string DefaultName = "Type a colour name";
+inline const std::string CaptionPrefix = "Kromvi - ";
+inline const std::string NewPaletteCaption = "Kromvi - New palette";
+inline const std::string PaletteChangedQuestion =
+    "The palette has been changed. Do you want to save it?";
+inline const std::string FatalErrorText = "Kromvi encountered an unexpected error and must close.";
+
+using MarkColors = OneBased<ColorRGB, MarkCount>;
+using MarkNames = OneBased<std::string, MarkCount>;
+
+const MarkColors& DefaultPalette();
+
+// The program state and the procedures that change it. The main window shows the state through
+// the hooks and forwards the user's actions to the procedures; it keeps no copy of its own.
+class ColorCore {
+public:
+    explicit ColorCore(MainWindowHooks& hooks) : hooks_(hooks) {}
+
+    MainWindowHooks& hooks() { return hooks_; }
+
+    // --- State -----------------------------------------------------------------------------
+    MarkColors CurrentColors{};
+    MarkColors SavedColors{};
+    MarkNames SavedNames{};
+    int SelectedMark = 0;
+    int AutoCopyFormat = HTMLHex;
+    std::optional<ColorRGB> CopiedColor;
+    ColorBar ColorBarLevels{};
+    bool SuppressEvents = false;
+    std::int32_t ClipTicks = 0;
+    bool IsClosing = false;
+    bool FatalShown = false;
+    bool SelectNameOnClick = true;
+
+    // The current names: the text of the name boxes. The boxes write through with NameEdited on
+    // every change; the program changes a name only with SetName, which then sets the box.
+    const std::string& Name(int mark) const { return names_[mark]; }
+    void NameEdited(int mark, const std::string& text) { names_[mark] = text; }
+    void SetName(int mark, const std::string& text);
+
+    // The window caption; the file commands read it to tell whether the palette has a file.
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+
+    // --- Procedures ------------------------------------------------------------------------
+    // The start-up order. False when a fatal error ended it: the program must not go on.
+    bool StartUp();
+    void NewPalette();
+    bool PaletteChanged() const;
+
+    // The mark selection: run whenever optColor(mark) is switched on, by the user or the program.
+    void SelectMark(int mark);
+    // Scroll or Change of any of the three sliders.
+    void SliderEvent();
+    void RefreshColor(int red, int green, int blue);
+    // A tick of the 100 ms clipboard timer.
+    void ClipTimerTick();
+    void SetAutoCopyFormat(int notation);
+
+    void CopyColor();
+    void PasteColor();
+    void ColorBarClick(int cell);
+
+    // Name box events; the click answers whether to select the whole text.
+    bool NameBoxClicked();
+    void NameBoxLostFocus() { SelectNameOnClick = true; }
+
+    void ColorPropertiesCommand();
+    void FindJavaScriptNames();
+
+    // The close of the main window. True when the close is cancelled.
+    bool QueryUnload();
+    // The last-resort error handler: one message per run, then every window goes.
+    void FatalError();
+
+    // Runs the pending events; false when a fatal error began closing the program meanwhile.
+    bool PumpEvents();
+
+private:
+    MainWindowHooks& hooks_;
+    MarkNames names_{};
+    std::string caption_;
+};
+
+// The colour bar of a colour: from the colour with its smallest channel taken out, one step at a
+// time in all three channels, up to white.
+ColorBar ColorBarScale(int red, int green, int blue);
+
+} // namespace kromvi
