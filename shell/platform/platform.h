@@ -1,0 +1,59 @@
+#pragma once
+
+#include "core/color.h"
+#include "core/message.h"
+
+#include <QPoint>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace kromvi {
+
+// Every desktop service the windows use goes through here, so tests can script the desktop and
+// read what the program showed, copied or started. One Qt implementation serves the program.
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Modal message box; returns 1 OK, 2 Cancel, 6 Yes, 7 No.
+    virtual MessageResult ShowMessage(const QString& text, MessageButtons buttons,
+                                      MessageIcon icon, const QString& title) = 0;
+
+    // Either may throw when the clipboard cannot be used.
+    virtual void ClipboardClear() = 0;
+    virtual void ClipboardSetText(const QString& text) = 0;
+
+    virtual void ProcessPendingEvents() = 0;
+
+    // Closes the window (its close event runs).
+    virtual void UnloadWindow(QWidget* window) = 0;
+    // Freezes redrawing of one window; nullptr releases any freeze.
+    virtual void LockWindowUpdate(QWidget* window) = 0;
+
+    // File dialogs with the filter "Text Files (*.txt)". Empty text when the user cancels.
+    virtual QString GetSaveFileName(QWidget* owner, const QString& title) = 0;
+    virtual QString GetOpenFileName(QWidget* owner, const QString& title) = 0;
+
+    // Shows a text file in the desktop's text viewer. The path is one argument, never a command
+    // line. Throws when the viewer cannot be started.
+    virtual void OpenInTextViewer(const QString& path) = 0;
+    // Opens a web address or a "mailto:" address with the user's program for it. False on failure.
+    virtual bool OpenAddress(const QString& address) = 0;
+
+    // Bits per pixel of the primary screen. May throw.
+    virtual int ColorDepth() = 0;
+
+    // Screen colour picking: the cursor in device pixels of the screen under it, and the colour of
+    // the pixel there, or -1 when it cannot be read.
+    virtual QPoint CursorPos() = 0;
+    virtual PackedColor PixelAt(const QPoint& devicePos) = 0;
+    virtual void SetCapture(QWidget* widget) = 0;
+    virtual void ReleaseCapture() = 0;
+
+    // Settings stand-in for the registry reads of the help viewer.
+    virtual QVariant ReadSetting(const QString& key) = 0;
+};
+
+} // namespace kromvi
