@@ -1,0 +1,52 @@
+#include "code_page.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace kromvi {
+namespace {
+
+constexpr const char* CodePageName = "windows-1252";
+
+bool IsLineEnd(QChar ch) { return ch == u'\r' || ch == u'\n'; }
+
+} // namespace
+
+QString DecodePaletteText(QByteArrayView bytes) {
+    QStringDecoder decoder(CodePageName, QStringDecoder::Flag::Stateless);
+    return decoder.decode(bytes);
+}
+
+QByteArray EncodePaletteText(QStringView text) {
+    QStringEncoder encoder(CodePageName, QStringEncoder::Flag::Stateless);
+    if (!text.contains(u'\r') && !text.contains(u'\n')) {
+        QByteArray bytes = encoder.encode(text);
+        if (!encoder.hasError())
+            return bytes;
+    }
+    // Slow path, one character at a time: the encoder's own substitute would be the control
+    // character SUB, which a reader cannot tell from a real one.
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype length = 1;
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            length = 2;
+        const QStringView character = text.sliced(i, length);
+        i += length;
+        if (IsLineEnd(character.front())) {
+            bytes.append('?');
+            continue;
+        }
+        // A fresh encoder each time: its error flag does not reset.
+        QStringEncoder single(CodePageName, QStringEncoder::Flag::Stateless);
+        const QByteArray encoded = single.encode(character);
+        if (single.hasError() || encoded.size() != 1)
+            bytes.append('?');
+        else
+            bytes.append(encoded);
+    }
+    return bytes;
+}
+
+} // namespace kromvi
