@@ -1,0 +1,115 @@
+#include "color_bar.h"
+
+#include <QColor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <stdexcept>
+
+namespace kromvi {
+namespace {
+
+// Twips, the unit the window's layout is drawn up in; 15 twips make one logical pixel.
+constexpr int TwipsPerPixel = 15;
+constexpr int BarLeftTwips = 150;
+constexpr int BarTopTwips = 1980;
+constexpr int CellWidthTwips = 45;
+constexpr int CellHeightTwips = 195;
+
+constexpr int CellWidth = CellWidthTwips / TwipsPerPixel;
+constexpr int CellHeight = CellHeightTwips / TwipsPerPixel;
+
+// Left edge of a cell in pixels from the bar's left edge: the integer nearest to 43 * d / 15.
+// 43 * d / 15 never lies exactly halfway between two integers, so rounding half up is exact.
+constexpr int CellOffset(int cell) {
+    const int d = cell - 1;
+    return (2 * 43 * d + 15) / 30;
+}
+
+static_assert(CellOffset(1) == 0);
+static_assert(BarLeftTwips + TwipsPerPixel * CellOffset(ColorBarCells) == 11115);
+
+constexpr int BarWidth = CellOffset(ColorBarCells) + CellWidth;
+
+} // namespace
+
+ColorBarView::ColorBarView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("lblColorBar"));
+    setFixedSize(BarGeometry().size());
+}
+
+QRect ColorBarView::BarGeometry() {
+    return QRect(BarLeftTwips / TwipsPerPixel, BarTopTwips / TwipsPerPixel, BarWidth, CellHeight);
+}
+
+QRect ColorBarView::CellRect(int cell) {
+    if (cell < 1 || cell > ColorBarCells)
+        throw std::out_of_range("colour bar cell");
+    return QRect(CellOffset(cell), 0, CellWidth, CellHeight);
+}
+
+int ColorBarView::CellAt(QPoint point) {
+    if (point.y() < 0 || point.y() >= CellHeight)
+        return 0;
+    // From the last cell down: the first cell that holds the point is the one drawn on top.
+    for (int cell = ColorBarCells; cell >= 1; --cell) {
+        const int left = CellOffset(cell);
+        if (point.x() >= left + CellWidth)
+            return 0; // right of this cell, and every earlier cell ends no further right
+        if (point.x() >= left)
+            return cell;
+    }
+    return 0;
+}
+
+void ColorBarView::PaintCells(QPainter& painter, const ColorBar& levels) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    for (int cell = 1; cell <= ColorBarCells; ++cell) {
+        const ColorRGB& c = levels[cell];
+        painter.fillRect(CellRect(cell), QColor(c.Red, c.Green, c.Blue));
+    }
+    painter.restore();
+}
+
+void ColorBarView::PaintColorBar(const ColorBar& levels) {
+    levels_ = levels;
+    update();
+}
+
+void ColorBarView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintCells(painter, levels_);
+}
+
+int ColorBarView::CellUnder(const QMouseEvent& event) {
+    // Logical positions can be fractional on a scaled screen; the pixel a point lies in is the
+    // one whose range holds it, so round down.
+    const QPointF p = event.position();
+    return CellAt(QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))));
+}
+
+void ColorBarView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressedCell_ = CellUnder(*event);
+    event->accept();
+}
+
+void ColorBarView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const int cell = pressedCell_;
+    pressedCell_ = 0;
+    if (cell != 0 && CellUnder(*event) == cell)
+        emit cellClicked(cell);
+}
+
+void ColorBarView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // The second press of a double click is no second click: applying a cell twice is not the
+    // same as applying it once when the cell's colour reaches 255 in some channel, because the
+    // new colour's bar differs from the old one.
+    pressedCell_ = 0;
+    event->accept();
+}
+
+} // namespace kromvi
