@@ -52,6 +52,7 @@ class TestColorBar : public QObject {
 
     void paintedColors_data();
     void paintedColors();
+    void widgetCoversItsImage();
     void noGapsWhenScaled_data();
     void noGapsWhenScaled();
 };
@@ -230,9 +231,32 @@ void TestColorBar::paintedColors() {
     ColorBarView bar;
     bar.PaintColorBar(ColorBarScale(color.red(), color.green(), color.blue()));
     const QImage image = bar.grab().toImage();
-    QCOMPARE(image.size(), ColorBarView::BarGeometry().size());
+    // Also run on a scaled screen: read the device pixel nearest the logical pixel's centre.
+    const qreal ratio = image.devicePixelRatio();
+    QCOMPARE(image.size(), (QSizeF(ColorBarView::BarGeometry().size()) * ratio).toSize());
+    const auto device = [ratio](int logical) { return qRound((logical + 0.5) * ratio - 0.5); };
     for (int y : {0, 6, 12})
-        QCOMPARE(image.pixelColor(x, y), shown);
+        QCOMPARE(image.pixelColor(device(x), device(y)), shown);
+}
+
+void TestColorBar::widgetCoversItsImage() {
+    // Every pixel of the widget belongs to some cell, at whatever scale the screen has.
+    ColorBarView bar;
+    QPalette behind = bar.palette();
+    behind.setColor(QPalette::Window, Qt::red); // what an uncovered pixel would show
+    bar.setPalette(behind);
+    bar.PaintColorBar(ColorBarScale(0, 0, 0));
+    const QImage image = bar.grab().toImage();
+    QSet<QRgb> seen;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
+                     qPrintable(QStringLiteral("not grey at %1,%2").arg(x).arg(y)));
+            seen.insert(pixel);
+        }
+    }
+    QCOMPARE(seen.size(), 256);
 }
 
 void TestColorBar::noGapsWhenScaled_data() {
