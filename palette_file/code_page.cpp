@@ -10,14 +10,35 @@ constexpr const char* CodePageName = "windows-1252";
 
 bool IsLineEnd(QChar ch) { return ch == u'\r' || ch == u'\n'; }
 
+// Windows-1252 agrees with ASCII, and most files and names are plain ASCII: they skip the codec.
+bool IsAscii(QByteArrayView bytes) {
+    for (char byte : bytes) {
+        if (static_cast<unsigned char>(byte) >= 0x80)
+            return false;
+    }
+    return true;
+}
+
+bool IsAsciiWithoutLineEnds(QStringView text) {
+    for (QChar ch : text) {
+        if (ch.unicode() >= 0x80 || IsLineEnd(ch))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QString DecodePaletteText(QByteArrayView bytes) {
+    if (IsAscii(bytes))
+        return QString::fromLatin1(bytes);
     QStringDecoder decoder(CodePageName, QStringDecoder::Flag::Stateless);
     return decoder.decode(bytes);
 }
 
 QByteArray EncodePaletteText(QStringView text) {
+    if (IsAsciiWithoutLineEnds(text))
+        return text.toLatin1();
     QStringEncoder encoder(CodePageName, QStringEncoder::Flag::Stateless);
     if (!text.contains(u'\r') && !text.contains(u'\n')) {
         QByteArray bytes = encoder.encode(text);
