@@ -8,7 +8,9 @@ namespace {
 
 constexpr const char* CodePageName = "windows-1252";
 
-bool IsLineEnd(QChar ch) { return ch == u'\r' || ch == u'\n'; }
+bool IsLineEnd(QChar ch) {
+    return ch == u'\r' || ch == u'\n';
+}
 
 // Windows-1252 agrees with ASCII, and most files and names are plain ASCII: they skip the codec.
 bool IsAscii(QByteArrayView bytes) {

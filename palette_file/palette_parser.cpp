@@ -1,9 +1,8 @@
 #include "palette_parser.h"
 
+#include "core/channel_parse.h"
 #include "palette_layout.h"
 #include "palette_reader.h"
-
-#include "core/channel_parse.h"
 
 #include <cstdint>
 #include <string>
@@ -126,6 +125,8 @@ std::optional<ParsedPalette> ParsePaletteLines(const QStringList& lines) {
     return palette;
 }
 
-std::optional<ParsedPalette> ParsePaletteLines() { return ParsePaletteLines(PaletteFileLines); }
+std::optional<ParsedPalette> ParsePaletteLines() {
+    return ParsePaletteLines(PaletteFileLines);
+}
 
 } // namespace kromvi

@@ -1,10 +1,9 @@
 #include "palette_writer.h"
 
 #include "code_page.h"
+#include "core/notation.h"
 #include "palette_file_error.h"
 #include "palette_layout.h"
-
-#include "core/notation.h"
 
 #include <QSaveFile>
 
@@ -20,7 +19,9 @@ void AppendLine(QByteArray& out, const std::string& line) {
     AppendLine(out, QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
 }
 
-bool IsChannel(int value) { return value >= 0 && value <= 255; }
+bool IsChannel(int value) {
+    return value >= 0 && value <= 255;
+}
 
 void AppendBlock(QByteArray& out, const ColorRGB& c, const std::string& name) {
     if (!IsChannel(c.Red) || !IsChannel(c.Green) || !IsChannel(c.Blue))

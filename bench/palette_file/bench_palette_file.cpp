@@ -1,7 +1,6 @@
 // Palette file throughput, in palettes per second (items_per_second).
-#include "palette_file/palette_file.h"
-
 #include "core/tables.h"
+#include "palette_file/palette_file.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,9 +1,8 @@
 // libFuzzer target for the palette reader and parser: any bytes must be read and then accepted
 // or refused without a crash, hang or out-of-bounds read. An accepted palette, written again and
 // read back, must give the very same palette.
-#include "palette_file/palette_file.h"
-
 #include "core/tables.h"
+#include "palette_file/palette_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +15,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kromvi;
-    PaletteFileLines =
-        PaletteLinesFromBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
+    PaletteFileLines = PaletteLinesFromBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
     const auto parsed = ParsePaletteLines();
     if (!parsed)
         return 0;

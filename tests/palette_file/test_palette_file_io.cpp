@@ -1,14 +1,12 @@
 // Writing and reading palette files on disk: the round trip, the saved state, and failures that
 // must leave the previous file and the saved state alone.
-#include "palette_file/palette_file.h"
-
 #include "core/tables.h"
+#include "palette_file/palette_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
 #include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -45,8 +43,8 @@ struct EditedCore {
         const MarkColors colors{{MakeRGB(100, 149, 237), MakeRGB(0, 0, 0), MakeRGB(1, 2, 3),
                                  MakeRGB(255, 255, 255), MakeRGB(25, 25, 112),
                                  MakeRGB(255, 128, 0)}};
-        const MarkNames names{{"a]b", "x, y", "  leading blanks", "",
-                               "A name of twenty-five ch.", "é and €"}};
+        const MarkNames names{
+            {"a]b", "x, y", "  leading blanks", "", "A name of twenty-five ch.", "é and €"}};
         core.CurrentColors = colors;
         for (int k = 1; k <= MarkCount; ++k)
             core.NameEdited(k, names[k]);
@@ -56,7 +54,7 @@ struct EditedCore {
 // Makes writes past a few hundred bytes fail with EFBIG, as a full disk would, for as long as it
 // lives. The signal that would otherwise end the process is ignored.
 class FileSizeLimit {
-public:
+  public:
     explicit FileSizeLimit(rlim_t bytes) {
         getrlimit(RLIMIT_FSIZE, &old_);
         oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
@@ -71,7 +69,7 @@ public:
     FileSizeLimit(const FileSizeLimit&) = delete;
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit old_{};
     void (*oldHandler_)(int) = nullptr;
 };
@@ -195,8 +193,8 @@ void TestPaletteFileIo::failedSave() {
             limit.emplace(old.size() / 2);
         QVERIFY_THROWS_EXCEPTION(PaletteFileError, WritePaletteFile(path, core));
     }
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                          QFileDevice::ExeOwner);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(ReadAll(dir.filePath("palette.txt")), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);

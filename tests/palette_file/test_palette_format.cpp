@@ -1,8 +1,7 @@
 // The palette file's bytes, layouts, refusals, line ends and code page, without touching the disk
 // except to read the fixtures.
-#include "palette_file/palette_file.h"
-
 #include "core/tables.h"
+#include "palette_file/palette_file.h"
 
 #include <QFile>
 #include <QtTest>
@@ -104,26 +103,29 @@ void TestPaletteFormat::exampleBlocks_data() {
     QTest::addColumn<int>("firstLine");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("Sky, lines 2 to 9")
-        << 1 << 100 << 149 << 237 << "Sky" << 2
-        << QStringList{"",
-                       "[Sky]",
-                       "HTML hex code: #6495ED",
-                       "VB hex code: &H00ED9564&",
-                       "VB code: =RGB(100, 149, 237)",
-                       "C++ hex code: 0x00ed9564",
-                       "Delphi hex code: $00ED9564",
-                       "Access long code: 15570276"};
+    QTest::newRow("Sky, lines 2 to 9") << 1 << 100 << 149 << 237 << "Sky" << 2
+                                       << QStringList{"",
+                                                      "[Sky]",
+                                                      "HTML hex code: #6495ED",
+                                                      "VB hex code: &H00ED9564&",
+                                                      "VB code: =RGB(100, 149, 237)",
+                                                      "C++ hex code: 0x00ed9564",
+                                                      "Delphi hex code: $00ED9564",
+                                                      "Access long code: 15570276"};
     QTest::newRow("new palette, mark 1")
         << 1 << 255 << 0 << 0 << QString::fromStdString(DefaultName) << 4
-        << QStringList{"HTML hex code: #FF0000", "VB hex code: &H000000FF&",
-                       "VB code: =RGB(255, 0, 0)", "C++ hex code: 0x000000ff",
+        << QStringList{"HTML hex code: #FF0000",     "VB hex code: &H000000FF&",
+                       "VB code: =RGB(255, 0, 0)",   "C++ hex code: 0x000000ff",
                        "Delphi hex code: $000000FF", "Access long code: 255"};
     QTest::newRow("new palette, mark 6 ends the file")
         << 6 << 255 << 0 << 255 << QString::fromStdString(DefaultName) << 42
-        << QStringList{"", "[Type a colour name]", "HTML hex code: #FF00FF",
-                       "VB hex code: &H00FF00FF&", "VB code: =RGB(255, 0, 255)",
-                       "C++ hex code: 0x00ff00ff", "Delphi hex code: $00FF00FF",
+        << QStringList{"",
+                       "[Type a colour name]",
+                       "HTML hex code: #FF00FF",
+                       "VB hex code: &H00FF00FF&",
+                       "VB code: =RGB(255, 0, 255)",
+                       "C++ hex code: 0x00ff00ff",
+                       "Delphi hex code: $00FF00FF",
                        "Access long code: 16711935"};
 }
 
@@ -151,7 +153,8 @@ void TestPaletteFormat::layouts_data() {
     QTest::addColumn<QList<int>>("channels"); // red, green, blue of marks 1..6
     QTest::addColumn<QStringList>("names");
 
-    const QList<int> older{1, 2, 3, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140, 150};
+    const QList<int> older{1,  2,  3,  10,  20,  30,  40,  50,  60,
+                           70, 80, 90, 100, 110, 120, 130, 140, 150};
     QTest::newRow("8 lines a block")
         << "written.txt"
         << QList<int>{100, 149, 237, 0, 0, 0, 255, 128, 0, 25, 25, 112, 255, 255, 255, 255, 0, 255}
@@ -197,8 +200,7 @@ void TestPaletteFormat::tolerated_data() {
     QTest::newRow("blanks around the values")
         << -1 << 14 << "VB code: =RGB(  7 ,  8  ,  9 )" << 2 << QList<int>{7, 8, 9} << "";
     QTest::newRow("leading zeros")
-        << -1 << 22 << "VB code: =RGB(007, 0255, 000)" << 3 << QList<int>{7, 255, 0}
-        << "Café €";
+        << -1 << 22 << "VB code: =RGB(007, 0255, 000)" << 3 << QList<int>{7, 255, 0} << "Café €";
     QTest::newRow("parts after the third are ignored")
         << -1 << 46 << "VB code: =RGB(1, 2, 3), 4, x" << 6 << QList<int>{1, 2, 3}
         << "Type a colour name";
@@ -303,8 +305,10 @@ void TestPaletteFormat::nameCodePage_data() {
     QTest::addColumn<QByteArray>("nameLine");
     QTest::addColumn<QString>("readBack");
     QTest::newRow("é and €") << "é and €" << QByteArray("[\xE9 and \x80]") << "é and €";
-    QTest::newRow("outside the code page")
-        << QString::fromUtf8("Łódź") << QByteArray("[?\xF3" "d?]") << QString::fromUtf8("?ód?");
+    QTest::newRow("outside the code page") << QString::fromUtf8("Łódź")
+                                           << QByteArray("[?\xF3"
+                                                         "d?]")
+                                           << QString::fromUtf8("?ód?");
     QTest::newRow("surrogate pair is one character")
         << QString::fromUtf8("a\U0001F600b") << QByteArray("[a?b]") << "a?b";
     QTest::newRow("line ends in a name") << "a\nb\rc" << QByteArray("[a?b?c]") << "a?b?c";
