@@ -45,8 +45,9 @@ public:
     // Bits per pixel of the primary screen. May throw.
     virtual int ColorDepth() = 0;
 
-    // Screen colour picking: the cursor in device pixels of the screen under it, and the colour of
-    // the pixel there, or -1 when it cannot be read.
+    // Screen colour picking: the cursor's global position in logical pixels, and the colour of the
+    // screen pixel there (the first device pixel of it on a scaled screen), or -1 when it cannot
+    // be read.
     virtual QPoint CursorPos() = 0;
     virtual PackedColor PixelAt(const QPoint& devicePos) = 0;
     virtual void SetCapture(QWidget* widget) = 0;
