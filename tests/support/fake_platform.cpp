@@ -1,0 +1,201 @@
+#include "fake_platform.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QWidget>
+
+namespace kromvi {
+namespace {
+
+QString Describe(const QString& text, const QString& title) {
+    return QStringLiteral("message \"%1\" titled \"%2\"").arg(text, title);
+}
+
+} // namespace
+
+void FakePlatform::AnswerNextMessage(MessageResult answer, const QString& expectedText) {
+    answers_.push_back({answer, expectedText});
+}
+
+void FakePlatform::AnswerNextSaveDialog(const QString& path) {
+    saveDialogPaths_.push_back(path);
+}
+
+void FakePlatform::AnswerNextOpenDialog(const QString& path) {
+    openDialogPaths_.push_back(path);
+}
+
+void FakePlatform::Fail(Op op, int skip, int times) {
+    failures_[op] = {skip, times};
+}
+
+void FakePlatform::StopFailing(Op op) {
+    failures_.erase(op);
+}
+
+void FakePlatform::WhenEventsProcessed(std::function<void()> callback, int skip) {
+    pending_.push_back({std::move(callback), skip});
+}
+
+int FakePlatform::Calls(Op op) const {
+    const auto it = calls_.find(op);
+    return it == calls_.end() ? 0 : it->second;
+}
+
+void FakePlatform::Enter(Op op) {
+    ++calls_[op];
+    const auto it = failures_.find(op);
+    if (it == failures_.end())
+        return;
+    FailRule& rule = it->second;
+    if (rule.skip > 0) {
+        --rule.skip;
+        return;
+    }
+    if (rule.times == 0)
+        return;
+    if (rule.times > 0)
+        --rule.times;
+    throw ScriptedFailure("scripted failure");
+}
+
+void FakePlatform::Unexpected(const QString& what) {
+    unexpectedCalls.append(what);
+    // Fails the running test function; the program goes on with the answer that changes nothing.
+    QTest::qFail(qPrintable(QStringLiteral("unexpected modal call: ") + what), __FILE__, __LINE__);
+}
+
+MessageResult FakePlatform::ShowMessage(const QString& text, MessageButtons buttons,
+                                        MessageIcon icon, const QString& title) {
+    Enter(Op::ShowMessage);
+    messages.append({text, buttons, icon, title});
+    if (answers_.empty()) {
+        Unexpected(Describe(text, title));
+        return buttons == MessageButtons::OK          ? ResultOK
+               : buttons == MessageButtons::YesNoCancel ? ResultCancel
+                                                        : ResultNo;
+    }
+    const Answer answer = answers_.front();
+    answers_.pop_front();
+    if (!answer.expectedText.isEmpty() && answer.expectedText != text)
+        Unexpected(Describe(text, title) + QStringLiteral(" instead of \"%1\"").arg(answer.expectedText));
+    return answer.result;
+}
+
+void FakePlatform::ClipboardClear() {
+    Enter(Op::ClipboardClear);
+    clipboard.reset();
+}
+
+void FakePlatform::ClipboardSetText(const QString& text) {
+    Enter(Op::ClipboardSetText);
+    clipboard = text;
+    clipboardHistory.append(text);
+}
+
+void FakePlatform::ProcessPendingEvents() {
+    ++processPendingEventsCalls;
+    Enter(Op::ProcessPendingEvents);
+    // Take the due callbacks out first: a callback may script more.
+    std::deque<std::function<void()>> due;
+    for (auto it = pending_.begin(); it != pending_.end();) {
+        if (it->skip == 0) {
+            due.push_back(std::move(it->callback));
+            it = pending_.erase(it);
+        } else {
+            --it->skip;
+            ++it;
+        }
+    }
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        // Whatever a callback throws leaves here; the callbacks after it stay queued.
+        try {
+            due[i]();
+        } catch (...) {
+            for (std::size_t j = due.size(); j-- > i + 1;)
+                pending_.push_front({std::move(due[j]), 0});
+            throw;
+        }
+    }
+    if (processQtEvents)
+        QCoreApplication::processEvents();
+}
+
+void FakePlatform::UnloadWindow(QWidget* window) {
+    Enter(Op::UnloadWindow);
+    if (!window)
+        return;
+    unloadedWindows.append(window->objectName());
+    window->close();
+}
+
+void FakePlatform::LockWindowUpdate(QWidget* window) {
+    Enter(Op::LockWindowUpdate);
+    lockedWindow = window;
+    lockHistory.append(window ? window->objectName() : QString());
+}
+
+QString FakePlatform::GetSaveFileName(QWidget*, const QString& title) {
+    Enter(Op::GetSaveFileName);
+    if (saveDialogPaths_.empty()) {
+        Unexpected(QStringLiteral("save dialog \"%1\"").arg(title));
+        return {};
+    }
+    const QString path = saveDialogPaths_.front();
+    saveDialogPaths_.pop_front();
+    return path;
+}
+
+QString FakePlatform::GetOpenFileName(QWidget*, const QString& title) {
+    Enter(Op::GetOpenFileName);
+    if (openDialogPaths_.empty()) {
+        Unexpected(QStringLiteral("open dialog \"%1\"").arg(title));
+        return {};
+    }
+    const QString path = openDialogPaths_.front();
+    openDialogPaths_.pop_front();
+    return path;
+}
+
+void FakePlatform::OpenInTextViewer(const QString& path) {
+    Enter(Op::OpenInTextViewer);
+    textViewerPaths.append(path);
+}
+
+bool FakePlatform::OpenAddress(const QString& address) {
+    Enter(Op::OpenAddress);
+    openedAddresses.append(address);
+    return openAddressSucceeds;
+}
+
+int FakePlatform::ColorDepth() {
+    Enter(Op::ColorDepth);
+    return colorDepth;
+}
+
+QPoint FakePlatform::CursorPos() {
+    Enter(Op::CursorPos);
+    return cursor;
+}
+
+PackedColor FakePlatform::PixelAt(const QPoint& pos) {
+    Enter(Op::PixelAt);
+    return pixel(pos);
+}
+
+void FakePlatform::SetCapture(QWidget* widget) {
+    Enter(Op::SetCapture);
+    capturedWidget = widget;
+}
+
+void FakePlatform::ReleaseCapture() {
+    Enter(Op::ReleaseCapture);
+    capturedWidget = nullptr;
+}
+
+QVariant FakePlatform::ReadSetting(const QString& key) {
+    Enter(Op::ReadSetting);
+    return settings.value(key);
+}
+
+} // namespace kromvi

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "shell/platform/platform.h"
+
+#include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace kromvi {
+
+// A scripted desktop for tests. Message boxes and file dialogs answer from queues the test fills;
+// a modal call that nobody scripted fails the running test (and is recorded). Everything the
+// program shows, copies, opens or closes is recorded. Any operation can be made to throw, and
+// ProcessPendingEvents runs scripted callbacks, so tests reach the error paths and the events that
+// arrive in the middle of a command.
+class FakePlatform : public Platform {
+public:
+    enum class Op {
+        ShowMessage,
+        ClipboardClear,
+        ClipboardSetText,
+        ProcessPendingEvents,
+        UnloadWindow,
+        LockWindowUpdate,
+        GetSaveFileName,
+        GetOpenFileName,
+        OpenInTextViewer,
+        OpenAddress,
+        ColorDepth,
+        CursorPos,
+        PixelAt,
+        SetCapture,
+        ReleaseCapture,
+        ReadSetting,
+    };
+
+    // The error a scripted failure throws.
+    struct ScriptedFailure : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
+
+    struct Message {
+        QString text;
+        MessageButtons buttons;
+        MessageIcon icon;
+        QString title;
+    };
+
+    // --- Script -------------------------------------------------------------------------------
+    // The answer to the next message box; with `expectedText`, the text it must show.
+    void AnswerNextMessage(MessageResult answer, const QString& expectedText = {});
+    // The path the next file dialog returns (empty: the user cancels).
+    void AnswerNextSaveDialog(const QString& path);
+    void AnswerNextOpenDialog(const QString& path);
+
+    // Makes `op` throw ScriptedFailure: after `skip` successful calls, for `times` calls (-1: for
+    // every call from then on).
+    void Fail(Op op, int skip = 0, int times = -1);
+    void StopFailing(Op op);
+
+    // Runs `callback` inside a later ProcessPendingEvents: the `skip`-th call from now (0: the
+    // next one). A callback may throw; the error leaves ProcessPendingEvents.
+    void WhenEventsProcessed(std::function<void()> callback, int skip = 0);
+    // Also run the real Qt event queue in ProcessPendingEvents.
+    bool processQtEvents = false;
+
+    int colorDepth = 32;
+    QPoint cursor;
+    std::function<PackedColor(const QPoint&)> pixel = [](const QPoint&) { return 0; };
+    QHash<QString, QVariant> settings;
+    bool openAddressSucceeds = true;
+
+    // --- Records ------------------------------------------------------------------------------
+    QList<Message> messages;
+    // What the clipboard holds now (nullopt: empty), and every text ever set on it.
+    std::optional<QString> clipboard;
+    QStringList clipboardHistory;
+    QStringList textViewerPaths;
+    QStringList openedAddresses;
+    // objectName of each window unloaded, in order.
+    QStringList unloadedWindows;
+    // The window frozen now, and every lock (objectName) and release ("" ) in order.
+    QWidget* lockedWindow = nullptr;
+    QStringList lockHistory;
+    QWidget* capturedWidget = nullptr;
+    int processPendingEventsCalls = 0;
+    // Calls that nobody scripted; each also failed the running test.
+    QStringList unexpectedCalls;
+
+    int Calls(Op op) const;
+    int PendingMessageAnswers() const { return static_cast<int>(answers_.size()); }
+
+    // --- Platform -----------------------------------------------------------------------------
+    MessageResult ShowMessage(const QString& text, MessageButtons buttons, MessageIcon icon,
+                              const QString& title) override;
+    void ClipboardClear() override;
+    void ClipboardSetText(const QString& text) override;
+    void ProcessPendingEvents() override;
+    void UnloadWindow(QWidget* window) override;
+    void LockWindowUpdate(QWidget* window) override;
+    QString GetSaveFileName(QWidget* owner, const QString& title) override;
+    QString GetOpenFileName(QWidget* owner, const QString& title) override;
+    void OpenInTextViewer(const QString& path) override;
+    bool OpenAddress(const QString& address) override;
+    int ColorDepth() override;
+    QPoint CursorPos() override;
+    PackedColor PixelAt(const QPoint& pos) override;
+    void SetCapture(QWidget* widget) override;
+    void ReleaseCapture() override;
+    QVariant ReadSetting(const QString& key) override;
+
+private:
+    struct Answer {
+        MessageResult result;
+        QString expectedText;
+    };
+    struct FailRule {
+        int skip;
+        int times;
+    };
+    struct Pending {
+        std::function<void()> callback;
+        int skip;
+    };
+
+    // Counts the call and throws when a failure is scripted for it.
+    void Enter(Op op);
+    void Unexpected(const QString& what);
+
+    std::deque<Answer> answers_;
+    std::deque<QString> saveDialogPaths_;
+    std::deque<QString> openDialogPaths_;
+    std::map<Op, FailRule> failures_;
+    std::map<Op, int> calls_;
+    std::deque<Pending> pending_;
+};
+
+} // namespace kromvi
