@@ -1,0 +1,168 @@
+#include "frm_main.h"
+
+#include "name_box.h"
+#include "shell/platform/platform.h"
+#include "window_look.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace kromvi {
+
+frmMain::frmMain(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), core_(*this) {
+    setObjectName(QStringLiteral("frmMain"));
+    // Fixed size: minimise, close, no maximise.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setWindowIcon(KromviIcon());
+    setFont(WindowFont());
+
+    ui_ = BuildMainWindowControls(this);
+    menus_ = BuildMainWindowMenus(this, ui_.tbrTools);
+    // Menus open as windows of their own, which do not inherit the window's font.
+    for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuHelp})
+        menu->setFont(WindowFont());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    ConnectMarks();
+    ConnectNameBoxes();
+    ConnectEditor();
+    ConnectMenus();
+}
+
+bool frmMain::Load() {
+    ui_.tmrClip->start();
+    const bool started = core_.StartUp();
+    if (!started)
+        ui_.tmrClip->stop();
+    return started;
+}
+
+void frmMain::AddProgramWindow(QWidget* window) {
+    programWindows_.removeAll(nullptr);
+    if (window && !programWindows_.contains(window))
+        programWindows_.append(window);
+}
+
+void frmMain::ClipTimerTick() {
+    Run([this] { core_.ClipTimerTick(); });
+}
+
+bool frmMain::SavePaletteCommand() {
+    return commands_.SavePalette ? commands_.SavePalette() : true;
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    Run([&] { cancel = core_.QueryUnload(); });
+    // A fatal error during the close closes all the same.
+    if (cancel && !core_.IsClosing) {
+        event->ignore();
+        return;
+    }
+    ui_.tmrClip->stop();
+    event->accept();
+}
+
+void frmMain::RunCommand(const std::function<void()>& command) {
+    Run([&] {
+        if (command)
+            command();
+    });
+}
+
+void frmMain::ConnectMarks() {
+    for (int i = 1; i <= MarkCount; ++i) {
+        // Switched on by a click or the arrow keys. The program's own switch-on is silent (see
+        // ShowMarkSelected): the core runs the selection itself.
+        connect(ui_.optColor[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Run([&] { core_.SelectMark(i); });
+        });
+    }
+}
+
+void frmMain::ConnectNameBoxes() {
+    for (int i = 1; i <= MarkCount; ++i) {
+        NameBox* box = ui_.txtName[i];
+        // Every change writes through, the program's own included, so the core always holds the
+        // names that the boxes show.
+        connect(box, &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            Run([&] { core_.NameEdited(i, text.toStdString()); });
+        });
+        connect(box, &NameBox::clicked, this, [this, box] {
+            Run([&] {
+                if (core_.NameBoxClicked())
+                    box->selectAll();
+            });
+        });
+        connect(box, &NameBox::doubleClicked, box, &QLineEdit::selectAll);
+        connect(box, &NameBox::tabbedInto, box, &QLineEdit::selectAll);
+        connect(box, &NameBox::focusLeft, this, [this] { Run([&] { core_.NameBoxLostFocus(); }); });
+    }
+}
+
+void frmMain::ConnectEditor() {
+    for (QScrollBar* slider : {ui_.hsbRed, ui_.hsbGreen, ui_.hsbBlue})
+        connect(slider, &QScrollBar::valueChanged, this,
+                [this] { Run([this] { core_.SliderEvent(); }); });
+
+    for (int k = 1; k <= NotationCount; ++k) {
+        connect(ui_.optAutoCopy[k], &QRadioButton::toggled, this, [this, k](bool on) {
+            if (on)
+                Run([&] { core_.SetAutoCopyFormat(k); });
+        });
+        connect(ui_.cmdCopy[k], &QPushButton::clicked, this, [this, k] { CopyCode(k); });
+    }
+
+    connect(ui_.tmrClip, &QTimer::timeout, this, &frmMain::ClipTimerTick);
+
+    connect(ui_.cmdWebsafe, &QPushButton::clicked, this,
+            [this] { RunCommand(commands_.ShowWebsafe); });
+    connect(ui_.cmdFailsafe, &QPushButton::clicked, this,
+            [this] { RunCommand(commands_.ShowFailsafe); });
+    connect(ui_.cmdJavaScript, &QPushButton::clicked, this,
+            [this] { RunCommand(commands_.ShowJavaScript); });
+}
+
+void frmMain::ConnectMenus() {
+    const auto on = [this](QAction* item, auto handler) {
+        connect(item, &QAction::triggered, this, handler);
+    };
+    const MainWindowMenus& m = menus_;
+    on(m.mnuFileNew, [this] { RunCommand(commands_.NewPalette); });
+    on(m.mnuFileOpen, [this] { RunCommand(commands_.OpenPalette); });
+    on(m.mnuFileOpenInNotepad, [this] { RunCommand(commands_.OpenPaletteInNotepad); });
+    on(m.mnuFileSave, [this] { Run([this] { SavePaletteCommand(); }); });
+    on(m.mnuFileSaveAs, [this] { RunCommand(commands_.SavePaletteAs); });
+    on(m.mnuFileExit, [this] { Run([this] { platform_.UnloadWindow(this); }); });
+    on(m.mnuEditCopyColor, [this] { Run([this] { core_.CopyColor(); }); });
+    on(m.mnuEditPasteColor, [this] { Run([this] { core_.PasteColor(); }); });
+    on(m.mnuEditFind, [this] { Run([this] { core_.FindJavaScriptNames(); }); });
+    on(m.mnuHelpHelp, [this] { RunCommand(commands_.Help); });
+    on(m.mnuHomePage, [this] { RunCommand(commands_.HomePage); });
+    on(m.mnuHelpColorProperties, [this] { Run([this] { core_.ColorPropertiesCommand(); }); });
+    on(m.mnuHelpAboutKromvi, [this] { RunCommand(commands_.About); });
+}
+
+// Copy button k: the label's text as it stands. Unlike the autocopy, a failure here is reported.
+void frmMain::CopyCode(int notation) {
+    Run([&] {
+        const QString text = ui_.lblCode[notation]->text();
+        platform_.ClipboardClear();
+        platform_.ClipboardSetText(text);
+    });
+}
+
+} // namespace kromvi

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "core/color_core.h"
+#include "guard.h"
+#include "main_window_controls.h"
+
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <functional>
+#include <utility>
+
+namespace kromvi {
+
+class Platform;
+
+// Commands that other parts of the program provide: the file commands, the help, the About window
+// and the palette windows. The window's menus, toolbar and buttons run them; one that nobody has
+// provided runs nothing.
+struct WindowCommands {
+    std::function<void()> NewPalette;
+    std::function<void()> OpenPalette;
+    std::function<void()> OpenPaletteInNotepad;
+    // False when a save was attempted and failed.
+    std::function<bool()> SavePalette;
+    std::function<void()> SavePaletteAs;
+    std::function<void()> Help;
+    std::function<void()> HomePage;
+    std::function<void()> About;
+    std::function<void()> ShowWebsafe;
+    std::function<void()> ShowFailsafe;
+    std::function<void()> ShowJavaScript;
+};
+
+// The main window. It shows the core's state through the hooks and forwards every user action to
+// a procedure of the core or of its own, each under the one error handler.
+class frmMain : public QMainWindow, private MainWindowHooks {
+    Q_OBJECT
+
+public:
+    explicit frmMain(Platform& platform, QWidget* parent = nullptr);
+
+    // The Load event: the start-up order, with the clipboard timer running. False when a fatal
+    // error ended it; the window must then not be shown.
+    bool Load();
+
+    ColorCore& core() { return core_; }
+    WindowCommands& commands() { return commands_; }
+    const MainWindowControls& controls() const { return ui_; }
+    const MainWindowMenus& menus() const { return menus_; }
+
+    // Another window of the program (a palette window, the About window): it closes with this one.
+    void AddProgramWindow(QWidget* window);
+
+    // The tick of tmrClip.
+    void ClipTimerTick();
+    // Save Palette, as its menu item runs it. False when a save failed.
+    bool SavePaletteCommand();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    template <class Work> void Run(Work&& work) { Guarded(core_, std::forward<Work>(work)); }
+    void RunCommand(const std::function<void()>& command);
+    void ConnectMarks();
+    void ConnectNameBoxes();
+    void ConnectEditor();
+    void ConnectMenus();
+    void CopyCode(int notation);
+
+    // --- MainWindowHooks ---
+    void CheckColorDepth() override;
+    void LockUpdates() override;
+    void UnlockUpdates() override;
+    void ProcessPendingEvents() override;
+    void ShowFatalErrorMessage() override;
+    void UnloadAllWindows() override;
+    void UnloadOtherWindows() override;
+    MessageResult ShowMessage(const std::string& text, MessageButtons buttons, MessageIcon icon,
+                              const std::string& title) override;
+    bool SavePalette() override;
+    void SetCaption(const std::string& caption) override;
+    void ShowMarkSelected(int mark) override;
+    void ShowSampleStates(int selectedMark) override;
+    void ShowSample(int mark, PackedColor color) override;
+    void SetNameBox(int mark, const std::string& text) override;
+    void PlaceNameCaretAtEnd(int mark) override;
+    void SetSliders(const ColorRGB& color) override;
+    ColorRGB SliderValues() override;
+    void ShowValueBoxes(const ColorRGB& color) override;
+    void DisableSetButton() override;
+    void ShowColorProps(const PropLetters& letters) override;
+    void PaintColorBar(const ColorBar& levels) override;
+    void ShowCodeTexts(const CodeTexts& texts) override;
+    void CopyCodeToClipboard() override;
+    void EnableSampleContainer() override;
+    void SwitchAutoCopyOn(int notation) override;
+    void SwitchSetDecOn() override;
+    void EnablePasteColor(bool enabled) override;
+
+    Platform& platform_;
+    ColorCore core_;
+    MainWindowControls ui_;
+    MainWindowMenus menus_;
+    WindowCommands commands_;
+    QList<QPointer<QWidget>> programWindows_;
+};
+
+} // namespace kromvi

@@ -1,0 +1,104 @@
+#include "main_window_controls.h"
+#include "window_look.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace kromvi {
+namespace {
+
+QAction* Item(QMenu* menu, const char* name, const QString& caption,
+              const QKeySequence& shortcut = {}) {
+    auto* action = menu->addAction(caption);
+    action->setObjectName(QLatin1String(name));
+    action->setShortcut(shortcut);
+    // The toolbar shows the item's picture; the menu keeps to its captions.
+    action->setIconVisibleInMenu(false);
+    return action;
+}
+
+void Separator(QMenu* menu, const char* name) {
+    menu->addSeparator()->setObjectName(QLatin1String(name));
+}
+
+// A toolbar button for a menu item. Qt's own tooltip would drop the shortcut in brackets, so the
+// tooltip is set in full.
+void ToolButton(QToolBar* toolbar, QAction* item, const char* key, const char* imageKey,
+                const QString& tip) {
+    item->setIcon(ToolbarIcon(QLatin1String(imageKey)));
+    item->setToolTip(tip);
+    toolbar->addAction(item);
+    toolbar->widgetForAction(item)->setObjectName(QLatin1String(key));
+}
+
+} // namespace
+
+MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
+    MainWindowMenus m;
+    QMenuBar* bar = window->menuBar();
+
+    m.mnuFile = bar->addMenu(QStringLiteral("&File"));
+    m.mnuFile->setObjectName(QStringLiteral("mnuFile"));
+    m.mnuFileNew = Item(m.mnuFile, "mnuFileNew", QStringLiteral("&New Palette"),
+                        QKeySequence(Qt::CTRL | Qt::Key_N));
+    m.mnuFileOpen = Item(m.mnuFile, "mnuFileOpen", QStringLiteral("&Open Palette In Kromvi..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_O));
+    m.mnuFileOpenInNotepad =
+        Item(m.mnuFile, "mnuFileOpenInNotepad", QStringLiteral("Open Palette &In Notepad..."),
+             QKeySequence(Qt::CTRL | Qt::Key_I));
+    m.mnuFileSave = Item(m.mnuFile, "mnuFileSave", QStringLiteral("&Save Palette"),
+                         QKeySequence(Qt::CTRL | Qt::Key_S));
+    m.mnuFileSaveAs = Item(m.mnuFile, "mnuFileSaveAs", QStringLiteral("Save Palette &As..."));
+    Separator(m.mnuFile, "mnuFileSeparator1");
+    m.mnuFileExit = Item(m.mnuFile, "mnuFileExit", QStringLiteral("&Exit"));
+
+    m.mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
+    m.mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    m.mnuEditCopyColor =
+        Item(m.mnuEdit, "mnuEditCopyColor", QStringLiteral("&Copy Colour From Selected Colour Mark"),
+             QKeySequence(Qt::Key_F3));
+    m.mnuEditPasteColor =
+        Item(m.mnuEdit, "mnuEditPasteColor", QStringLiteral("&Paste Colour To Selected Colour Mark"),
+             QKeySequence(Qt::Key_F4));
+    Separator(m.mnuEdit, "mnuEditSeparator1");
+    m.mnuEditFind = Item(m.mnuEdit, "mnuEditFind", QStringLiteral("&Find JavaScript Names"),
+                         QKeySequence(Qt::Key_F5));
+
+    m.mnuHelp = bar->addMenu(QStringLiteral("&Help"));
+    m.mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    m.mnuHelpHelp =
+        Item(m.mnuHelp, "mnuHelpHelp", QStringLiteral("&Help"), QKeySequence(Qt::Key_F1));
+    m.mnuHomePage = Item(m.mnuHelp, "mnuHomePage", QStringLiteral("&Visit Kromvi Home Page"));
+    Separator(m.mnuHelp, "mnuHelpSeparator1");
+    m.mnuHelpColorProperties =
+        Item(m.mnuHelp, "mnuHelpColorProperties", QStringLiteral("&Colour Properties..."),
+             QKeySequence(Qt::Key_F2));
+    Separator(m.mnuHelp, "mnuHelpSeparator2");
+    m.mnuHelpAboutKromvi =
+        Item(m.mnuHelp, "mnuHelpAboutKromvi", QStringLiteral("&About Kromvi..."));
+
+    // Buttons 1 to 11; 5 and 9 are separators.
+    ToolButton(toolbar, m.mnuFileNew, "btnNew", "New", QStringLiteral("New Palette (Ctrl+N)"));
+    ToolButton(toolbar, m.mnuFileOpen, "btnOpen", "Open",
+               QStringLiteral("Open Palette In Kromvi (Ctrl+O)"));
+    ToolButton(toolbar, m.mnuFileOpenInNotepad, "btnOpenInNotepad", "JST",
+               QStringLiteral("Open Palette In Notepad (Ctrl+I)"));
+    ToolButton(toolbar, m.mnuFileSave, "btnSave", "Save", QStringLiteral("Save Palette (Ctrl+S)"));
+    toolbar->addSeparator();
+    ToolButton(toolbar, m.mnuEditCopyColor, "btnCopyColor", "Copy",
+               QStringLiteral("Copy Colour From Selected Colour Mark (F3)"));
+    ToolButton(toolbar, m.mnuEditPasteColor, "btnPasteColor", "Paste",
+               QStringLiteral("Paste Colour To Selected Colour Mark (F4)"));
+    ToolButton(toolbar, m.mnuEditFind, "btnFind", "FIND",
+               QStringLiteral("Find JavaScript Names (F5)"));
+    toolbar->addSeparator();
+    ToolButton(toolbar, m.mnuHelpHelp, "btnHelp", "Help", QStringLiteral("Help (F1)"));
+    ToolButton(toolbar, m.mnuHelpColorProperties, "btnColorProperties", "Properties",
+               QStringLiteral("Colour Properties (F2)"));
+    return m;
+}
+
+} // namespace kromvi
