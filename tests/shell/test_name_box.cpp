@@ -1,0 +1,195 @@
+// The name boxes: the typing limit, the write-through to the core and the whole-name selection.
+
+#include "window_fixture.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace kromvi;
+
+namespace {
+
+const QString Default = QStringLiteral("Type a colour name");
+
+bool WholeNameSelected(const NameBox* box) {
+    return box->selectionStart() == 0 && box->selectedText() == box->text() &&
+           !box->text().isEmpty();
+}
+
+} // namespace
+
+class TestNameBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedAndPastedNamesAreLimited_data();
+    void typedAndPastedNamesAreLimited();
+    void programNameIsKeptWhole();
+    void everyChangeWritesThrough();
+    void clickSelection();
+    void doubleClickSelectsTheWholeName();
+    void tabSelectsTheWholeName_data();
+    void tabSelectsTheWholeName();
+};
+
+void TestNameBox::typedAndPastedNamesAreLimited_data() {
+    QTest::addColumn<bool>("paste");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+    const QString longName = QStringLiteral("A name far longer than twenty-one");
+    QTest::newRow("typed") << false << longName << longName.left(21);
+    QTest::newRow("pasted") << true << longName << longName.left(21);
+    QTest::newRow("typed, exactly 21") << false << QStringLiteral("Not JavaScript colour")
+                                       << QStringLiteral("Not JavaScript colour");
+}
+
+void TestNameBox::typedAndPastedNamesAreLimited() {
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* box = f.ui().txtName[2];
+    box->setFocus();
+    box->clear();
+    if (paste) {
+        QGuiApplication::clipboard()->setText(input);
+        QTest::keySequence(box, QKeySequence::Paste);
+    } else {
+        QTest::keyClicks(box, input);
+    }
+    QCOMPARE(box->text(), expected);
+    QCOMPARE(QString::fromStdString(f.core().Name(2)), expected);
+}
+
+// A name read from a file may be longer than a typed one; it must survive being shown, and typing
+// may shorten it but never lengthen it.
+void TestNameBox::programNameIsKeptWhole() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    const QString longName = QStringLiteral("A name of twenty-five ch");
+    QCOMPARE(longName.size(), 24);
+    f.core().SetName(4, longName.toStdString());
+    NameBox* box = f.ui().txtName[4];
+    QCOMPARE(box->text(), longName);
+
+    box->setFocus();
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral("xyz"));
+    QCOMPARE(box->text(), longName);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, QStringLiteral("xyz"));
+    QCOMPARE(box->text(), longName.left(22));
+    QCOMPARE(QString::fromStdString(f.core().Name(4)), longName.left(22));
+
+    // A short name set by the program brings the typing limit back to 21.
+    f.core().SetName(4, "red");
+    box->end(false);
+    QTest::keyClicks(box, QStringLiteral(" and a long tail to it"));
+    QCOMPARE(box->text().size(), 21);
+}
+
+void TestNameBox::everyChangeWritesThrough() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* box = f.ui().txtName[1];
+    box->setFocus();
+    box->selectAll();
+
+    // Only the case differs: changed.
+    QTest::keyClicks(box, QStringLiteral("type a colour name"));
+    QVERIFY(f.core().PaletteChanged());
+    // Typed back exactly: unchanged again.
+    box->selectAll();
+    QTest::keyClicks(box, Default);
+    QVERIFY(!f.core().PaletteChanged());
+    // A trailing blank counts.
+    QTest::keyClick(box, Qt::Key_Space);
+    QCOMPARE(f.core().Name(1), Default.toStdString() + " ");
+    QVERIFY(f.core().PaletteChanged());
+    // Undo is an edit too.
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(QString::fromStdString(f.core().Name(1)), box->text());
+}
+
+void TestNameBox::clickSelection() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* first = f.ui().txtName[1];
+    NameBox* second = f.ui().txtName[2];
+    const QPoint nearEnd(first->width() - 20, first->height() / 2);
+
+    // The first click into a box selects the whole name, so typing replaces it.
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(first->hasFocus());
+    QVERIFY(WholeNameSelected(first));
+
+    // A second click in the same box places the caret.
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(!first->hasSelectedText());
+
+    // Another box, then back: whole name again.
+    QTest::mouseClick(second, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(WholeNameSelected(second));
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(WholeNameSelected(first));
+
+    // Leaving for a control that is not a name box resets it as well.
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(!first->hasSelectedText());
+    f.ui().optColor[3]->setFocus(Qt::MouseFocusReason);
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(WholeNameSelected(first));
+
+    // A menu or another application taking the focus for a while is no leaving: the next click
+    // places the caret.
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    for (Qt::FocusReason reason : {Qt::PopupFocusReason, Qt::ActiveWindowFocusReason}) {
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(first, &out);
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(first, &in);
+        QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+        QVERIFY(!first->hasSelectedText());
+    }
+}
+
+void TestNameBox::doubleClickSelectsTheWholeName() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* box = f.ui().txtName[5];
+    const QPoint onAWord(box->width() / 2, box->height() / 2);
+    QTest::mouseClick(box, Qt::LeftButton, {}, onAWord);
+    QTest::mouseClick(box, Qt::LeftButton, {}, onAWord);
+    QVERIFY(!box->hasSelectedText());
+
+    // Qt alone would select the one word under the pointer.
+    QTest::mouseDClick(box, Qt::LeftButton, {}, onAWord);
+    QVERIFY(WholeNameSelected(box));
+}
+
+void TestNameBox::tabSelectsTheWholeName_data() {
+    QTest::addColumn<int>("reason");
+    QTest::addColumn<bool>("selected");
+    QTest::newRow("Tab") << int(Qt::TabFocusReason) << true;
+    QTest::newRow("Shift+Tab") << int(Qt::BacktabFocusReason) << true;
+    QTest::newRow("focus by the program") << int(Qt::OtherFocusReason) << false;
+}
+
+void TestNameBox::tabSelectsTheWholeName() {
+    QFETCH(int, reason);
+    QFETCH(bool, selected);
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* box = f.ui().txtName[3];
+    box->setSelection(0, 0);
+    f.ui().optColor[1]->setFocus();
+    box->setFocus(static_cast<Qt::FocusReason>(reason));
+    QCOMPARE(WholeNameSelected(box), selected);
+}
+
+QTEST_MAIN(TestNameBox)
+#include "test_name_box.moc"
