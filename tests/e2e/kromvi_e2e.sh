@@ -1,0 +1,107 @@
+#!/usr/bin/env bash
+# End-to-end: the real program in a real X server, driven the way a person drives it.
+#   kromvi_e2e.sh <path to the kromvi executable>
+# Runs in an X server of its own (xvfb-run -a), so it needs no display and touches none.
+# Every wait polls with a generous limit; nothing here claims how fast anything is.
+set -euo pipefail
+
+kromvi=${1:?usage: kromvi_e2e.sh <kromvi executable>}
+kromvi=$(realpath "$kromvi")
+
+if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
+  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$kromvi"
+fi
+
+limit=30 # seconds for each wait
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/screen.png" 2>/dev/null &&
+    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-e2e-failure.png" &&
+    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-e2e-failure.png" >&2
+  echo "--- kromvi output ---" >&2
+  cat "$work/kromvi.log" >&2 || true
+  exit 1
+}
+
+# Polls `$@` every 0.1 s until it succeeds, for at most $limit seconds.
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
+clipboard_is() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+QT_QPA_PLATFORM=xcb "$kromvi" >"$work/kromvi.log" 2>&1 &
+pid=$!
+
+# Qt makes a small helper window first: look for the visible one by its title.
+find_main() {
+  xdotool search --onlyvisible --name '^Kromvi - New palette$' 2>/dev/null | head -n 1
+}
+main_shown() { [ -n "$(find_main)" ]; }
+wait_for "the main window did not appear" main_shown
+window=$(find_main)
+echo "main window: $window"
+wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+
+# The client area (toolbar included) is 756 x 385 logical pixels under the menu bar; at this
+# screen's scale one logical pixel is one pixel.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menubar=$((HEIGHT - 385))
+[ "$WIDTH" -eq 756 ] || fail "window is $WIDTH pixels wide, not 756"
+[ "$menubar" -gt 0 ] || fail "no room for the menu bar (window height $HEIGHT)"
+
+click() { # x y in the client area
+  xdotool mousemove --window "$window" "$1" $(($2 + menubar)) click 1
+}
+
+# The right arrow of hsbGreen: the slider stands at 479,60 (240 x 22) in picBigFrame at 10,204.
+click $((10 + 479 + 240 - 6)) $((204 + 60 + 11))
+wait_for "one step of hsbGreen was not copied" clipboard_is "#FF0100"
+echo "slider arrow: #FF0100 copied"
+
+# optColor3 stands at 310,55 (18 x 22).
+click $((310 + 9)) $((55 + 11))
+wait_for "selecting mark 3 did not copy its code" clipboard_is "#00FF00"
+echo "mark 3: #00FF00 copied"
+
+# File > Exit. Mark 1 has changed, so the program asks whether to save; answer No.
+visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
+before=$(visible_windows)
+menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+f
+wait_for "Alt+F did not open the File menu" menu_open
+xdotool key e
+find_prompt() {
+  xdotool search --onlyvisible --name '^Kromvi$' 2>/dev/null | head -n 1
+}
+prompt_shown() { [ -n "$(find_prompt)" ]; }
+wait_for "closing a changed palette did not ask" prompt_shown
+prompt=$(find_prompt)
+xdotool windowfocus --sync "$prompt"
+xdotool key n
+
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for "the program did not end after Exit" ended
+wait "$pid" && status=0 || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+echo "PASS"
