@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "frm_main.h"
-#include "window_look.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -13,9 +12,10 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kromvi"));
-    QApplication::setWindowIcon(KromviIcon());
 
     frmMain window(platform);
+    // Message boxes and every later window show the main window's icon.
+    QApplication::setWindowIcon(window.windowIcon());
     if (!window.Load())
         return 1;
     window.show();
