@@ -1,8 +1,6 @@
 #include "window_look.h"
 
 #include <QHash>
-#include <QImageReader>
-#include <QPixmap>
 
 // The resource lives in a static library, whose initialiser the linker would drop unless called.
 static void InitMainWindowResources() {
@@ -37,19 +35,12 @@ const QHash<QString, ToolbarPicture>& ToolbarPictures() {
     return pictures;
 }
 
-// Reads the PNGs with the built-in reader. Left to guess the format, Qt would first load every
-// image format plugin on the system to ask whether it wants the file, which costs the start-up
-// several milliseconds and a few megabytes for pictures that are known to be PNG.
 QIcon BundledIcon(const QString& stem, std::initializer_list<int> sizes) {
     EnsureResources();
     QIcon icon;
-    for (int size : sizes) {
-        QImageReader reader(QStringLiteral(":/kromvi/icons/%1-%2.png").arg(stem).arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        const QImage image = reader.read();
-        if (!image.isNull())
-            icon.addPixmap(QPixmap::fromImage(image));
-    }
+    for (int size : sizes)
+        icon.addFile(QStringLiteral(":/kromvi/icons/%1-%2.png").arg(stem).arg(size),
+                     QSize(size, size));
     return icon;
 }
 
