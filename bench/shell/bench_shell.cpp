@@ -16,9 +16,8 @@
 
 #include <QApplication>
 #include <QScrollBar>
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdlib>
 #include <fcntl.h>
@@ -138,10 +137,7 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["bare_MiB"] = bm;
     state.counters["memory_ratio"] = km / bm;
 }
-BENCHMARK(StartUpAgainstBareWindow)
-    ->UseManualTime()
-    ->Iterations(21)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

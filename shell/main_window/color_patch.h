@@ -13,16 +13,16 @@ namespace kromvi {
 class ColorPatch : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit ColorPatch(QWidget* parent = nullptr);
 
     void SetColor(PackedColor color);
     QColor color() const { return color_; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QColor color_ = Qt::white;
 };
 

@@ -7,7 +7,6 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-
 #include <functional>
 #include <utility>
 
@@ -38,7 +37,7 @@ struct WindowCommands {
 class frmMain : public QMainWindow, private MainWindowHooks {
     Q_OBJECT
 
-public:
+  public:
     explicit frmMain(Platform& platform, QWidget* parent = nullptr);
 
     // The Load event: the start-up order, with the clipboard timer running. False when a fatal
@@ -58,10 +57,10 @@ public:
     // Save Palette, as its menu item runs it. False when a save failed.
     bool SavePaletteCommand();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     template <class Work> void Run(Work&& work) { Guarded(core_, std::forward<Work>(work)); }
     void RunCommand(const std::function<void()>& command);
     void ConnectMarks();

@@ -100,7 +100,8 @@ void BuildMarks(MainWindowControls& c) {
     c.optColorGroup = new QButtonGroup(c.client);
     c.optColorGroup->setObjectName(QStringLiteral("optColor"));
     for (int i = 1; i <= MarkCount; ++i) {
-        auto* option = Option(c.client, {}, QStringLiteral("Click here to select this colour mark"));
+        auto* option =
+            Option(c.client, {}, QStringLiteral("Click here to select this colour mark"));
         option->setObjectName(Numbered("optColor", i));
         option->setGeometry(TwipRect(optionLefts[i - 1], 825, 270, 330));
         c.optColorGroup->addButton(option, i);
@@ -108,8 +109,8 @@ void BuildMarks(MainWindowControls& c) {
     }
     c.optColor[1]->setChecked(true);
 
-    c.picSampleContainer = Place(new QWidget(c.client), "picSampleContainer",
-                                 TwipRect(150, 1155, 11000, 570));
+    c.picSampleContainer =
+        Place(new QWidget(c.client), "picSampleContainer", TwipRect(150, 1155, 11000, 570));
     SetBackground(c.picSampleContainer, QPalette::Window, LightGrey);
     for (int i = 1; i <= MarkCount; ++i) {
         auto* sample = new ColorPatch(c.picSampleContainer);
@@ -167,9 +168,9 @@ void BuildSmallFrame(MainWindowControls& c) {
         "cmdSetColor", TwipRect(8580, 130, 585, 375));
     c.cmdSetColor->setEnabled(false);
 
-    c.optSetDec = Place(Option(f, QStringLiteral("Dec"),
-                               QStringLiteral("Click here for decimal colour values")),
-                        "optSetDec", TwipRect(9330, 210, 600, 270));
+    c.optSetDec = Place(
+        Option(f, QStringLiteral("Dec"), QStringLiteral("Click here for decimal colour values")),
+        "optSetDec", TwipRect(9330, 210, 600, 270));
     c.optSetHex = Place(Option(f, QStringLiteral("Hex"),
                                QStringLiteral("Click here for hexadecimal colour values")),
                         "optSetHex", TwipRect(10050, 210, 600, 270));
@@ -261,11 +262,11 @@ void BuildCopyButtons(MainWindowControls& c) {
     };
     for (int k = 1; k <= NotationCount; ++k) {
         const auto& b = buttons[k - 1];
-        c.cmdCopy[k] = Place(
-            Button(c.client, QLatin1String(b.caption),
-                   QStringLiteral("Click here to copy the %1 code for the selected colour")
-                       .arg(QLatin1String(b.code))),
-            b.name, TwipRect(b.left, 5305, 1725, 375));
+        c.cmdCopy[k] =
+            Place(Button(c.client, QLatin1String(b.caption),
+                         QStringLiteral("Click here to copy the %1 code for the selected colour")
+                             .arg(QLatin1String(b.code))),
+                  b.name, TwipRect(b.left, 5305, 1725, 375));
     }
 }
 

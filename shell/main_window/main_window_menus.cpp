@@ -58,11 +58,11 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
     m.mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     m.mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
     m.mnuEditCopyColor =
-        Item(m.mnuEdit, "mnuEditCopyColor", QStringLiteral("&Copy Colour From Selected Colour Mark"),
-             QKeySequence(Qt::Key_F3));
+        Item(m.mnuEdit, "mnuEditCopyColor",
+             QStringLiteral("&Copy Colour From Selected Colour Mark"), QKeySequence(Qt::Key_F3));
     m.mnuEditPasteColor =
-        Item(m.mnuEdit, "mnuEditPasteColor", QStringLiteral("&Paste Colour To Selected Colour Mark"),
-             QKeySequence(Qt::Key_F4));
+        Item(m.mnuEdit, "mnuEditPasteColor",
+             QStringLiteral("&Paste Colour To Selected Colour Mark"), QKeySequence(Qt::Key_F4));
     Separator(m.mnuEdit, "mnuEditSeparator1");
     m.mnuEditFind = Item(m.mnuEdit, "mnuEditFind", QStringLiteral("&Find JavaScript Names"),
                          QKeySequence(Qt::Key_F5));

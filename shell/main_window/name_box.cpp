@@ -2,7 +2,6 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
-
 #include <algorithm>
 
 namespace kromvi {
@@ -13,9 +12,8 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
     // set, or setting the name would cut it. After each edit the limit follows the name down
     // again, so typing never makes a name longer than TypedLimit, or than the program's name.
     setMaxLength(TypedLimit);
-    connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
-        AllowLength(static_cast<int>(text.size()));
-    });
+    connect(this, &QLineEdit::textEdited, this,
+            [this](const QString& text) { AllowLength(static_cast<int>(text.size())); });
 }
 
 void NameBox::SetName(const QString& name) {

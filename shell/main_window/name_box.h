@@ -11,7 +11,7 @@ namespace kromvi {
 class NameBox : public QLineEdit {
     Q_OBJECT
 
-public:
+  public:
     static constexpr int TypedLimit = 21;
 
     explicit NameBox(QWidget* parent = nullptr);
@@ -19,7 +19,7 @@ public:
     // The program's own change of the name.
     void SetName(const QString& name);
 
-signals:
+  signals:
     // A left click, after the line edit has placed the caret or selection of its own.
     void clicked();
     void doubleClicked();
@@ -28,13 +28,13 @@ signals:
     // The focus went to another control of the program (not to a menu or another application).
     void focusLeft();
 
-protected:
+  protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
-private:
+  private:
     void AllowLength(int length);
 };
 

@@ -14,12 +14,12 @@ namespace kromvi {
 // Every desktop service the windows use goes through here, so tests can script the desktop and
 // read what the program showed, copied or started. One Qt implementation serves the program.
 class Platform {
-public:
+  public:
     virtual ~Platform() = default;
 
     // Modal message box; returns 1 OK, 2 Cancel, 6 Yes, 7 No.
-    virtual MessageResult ShowMessage(const QString& text, MessageButtons buttons,
-                                      MessageIcon icon, const QString& title) = 0;
+    virtual MessageResult ShowMessage(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                      const QString& title) = 0;
 
     // Either may throw when the clipboard cannot be used.
     virtual void ClipboardClear() = 0;

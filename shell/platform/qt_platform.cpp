@@ -12,7 +12,6 @@
 #include <QSettings>
 #include <QUrl>
 #include <QWidget>
-
 #include <stdexcept>
 
 namespace kromvi {
@@ -48,8 +47,8 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
 
 } // namespace
 
-MessageResult QtPlatform::ShowMessage(const QString& text, MessageButtons buttons,
-                                      MessageIcon icon, const QString& title) {
+MessageResult QtPlatform::ShowMessage(const QString& text, MessageButtons buttons, MessageIcon icon,
+                                      const QString& title) {
     // The program's texts break lines with CR LF; a Qt label would show the CR.
     QString shown = text;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -67,7 +66,7 @@ MessageResult QtPlatform::ShowMessage(const QString& text, MessageButtons button
         return ResultCancel;
     default:
         // Closed without a button: the answer that changes nothing.
-        return buttons == MessageButtons::OK          ? ResultOK
+        return buttons == MessageButtons::OK            ? ResultOK
                : buttons == MessageButtons::YesNoCancel ? ResultCancel
                                                         : ResultNo;
     }

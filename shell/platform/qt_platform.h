@@ -8,7 +8,7 @@ namespace kromvi {
 
 // The desktop as Qt 6 provides it.
 class QtPlatform : public Platform {
-public:
+  public:
     MessageResult ShowMessage(const QString& text, MessageButtons buttons, MessageIcon icon,
                               const QString& title) override;
     void ClipboardClear() override;
@@ -27,7 +27,7 @@ public:
     void ReleaseCapture() override;
     QVariant ReadSetting(const QString& key) override;
 
-private:
+  private:
     // One frozen window at a time, as the callers expect; a QPointer because the window may be
     // gone by the time the freeze is released.
     QPointer<QWidget> locked_;

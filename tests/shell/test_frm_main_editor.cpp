@@ -46,7 +46,7 @@ QScrollBar* SliderByName(const WindowFixture& f, const QString& name) {
 class TestFrmMainEditor : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void selectMark_data();
     void selectMark();
     void dragUpdatesEveryMovement();

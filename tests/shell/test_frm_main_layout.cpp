@@ -29,8 +29,8 @@ constexpr int LineEditVerticalMargin = 1;
 QRect TextRect(QWidget* widget, const QString& text) {
     QStyle* style = widget->style();
     if (auto* label = qobject_cast<QLabel*>(widget)) {
-        QRect r = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                 -label->margin(), -label->margin());
+        QRect r = label->contentsRect().adjusted(label->margin(), label->margin(), -label->margin(),
+                                                 -label->margin());
         if (label->alignment() & Qt::AlignLeft)
             r.setLeft(r.left() + std::max(0, label->indent()));
         return r;
@@ -39,9 +39,8 @@ QRect TextRect(QWidget* widget, const QString& text) {
         QStyleOptionFrame option;
         option.initFrom(edit);
         option.rect = edit->rect();
-        option.lineWidth = edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth,
-                                                                 &option, edit)
-                                            : 0;
+        option.lineWidth =
+            edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
         QRect r = style->subElementRect(QStyle::SE_LineEditContents, &option, edit);
         r = r.marginsRemoved(edit->textMargins());
         return r.adjusted(LineEditHorizontalMargin, LineEditVerticalMargin,
@@ -77,7 +76,7 @@ struct Expected {
 class TestFrmMainLayout : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void windowFrame();
     void controlPlaces_data();
     void controlPlaces();
@@ -192,8 +191,7 @@ void TestFrmMainLayout::textsFit_data() {
             << QStringLiteral("txtName%1").arg(i) << names;
     for (int k = 1; k <= NotationCount; ++k)
         QTest::newRow(qPrintable(QStringLiteral("lblCode%1").arg(k)))
-            << QStringLiteral("lblCode%1").arg(k)
-            << CodeTextsOfGreys(static_cast<CodeNotation>(k));
+            << QStringLiteral("lblCode%1").arg(k) << CodeTextsOfGreys(static_cast<CodeNotation>(k));
     const QStringList letters = {QStringLiteral("WFJ"), QStringLiteral("WJ")};
     for (int i = 1; i <= MarkCount; ++i)
         QTest::newRow(qPrintable(QStringLiteral("lblColorProp%1").arg(i)))
@@ -256,8 +254,7 @@ void TestFrmMainLayout::menus_data() {
                           << QStringList{
                                  "mnuEditCopyColor|&Copy Colour From Selected Colour Mark|F3",
                                  "mnuEditPasteColor|&Paste Colour To Selected Colour Mark|F4",
-                                 "mnuEditSeparator1|-|",
-                                 "mnuEditFind|&Find JavaScript Names|F5"};
+                                 "mnuEditSeparator1|-|", "mnuEditFind|&Find JavaScript Names|F5"};
     QTest::newRow("Help") << QStringLiteral("mnuHelp") << QStringLiteral("&Help")
                           << QStringList{"mnuHelpHelp|&Help|F1",
                                          "mnuHomePage|&Visit Kromvi Home Page|",
@@ -296,20 +293,38 @@ void TestFrmMainLayout::toolbar_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("tip");
-    QTest::newRow("1") << 1 << "btnNew" << "mnuFileNew" << "New Palette (Ctrl+N)";
-    QTest::newRow("2") << 2 << "btnOpen" << "mnuFileOpen" << "Open Palette In Kromvi (Ctrl+O)";
-    QTest::newRow("3") << 3 << "btnOpenInNotepad" << "mnuFileOpenInNotepad"
+    QTest::newRow("1") << 1 << "btnNew"
+                       << "mnuFileNew"
+                       << "New Palette (Ctrl+N)";
+    QTest::newRow("2") << 2 << "btnOpen"
+                       << "mnuFileOpen"
+                       << "Open Palette In Kromvi (Ctrl+O)";
+    QTest::newRow("3") << 3 << "btnOpenInNotepad"
+                       << "mnuFileOpenInNotepad"
                        << "Open Palette In Notepad (Ctrl+I)";
-    QTest::newRow("4") << 4 << "btnSave" << "mnuFileSave" << "Save Palette (Ctrl+S)";
-    QTest::newRow("5") << 5 << "" << "" << "";
-    QTest::newRow("6") << 6 << "btnCopyColor" << "mnuEditCopyColor"
+    QTest::newRow("4") << 4 << "btnSave"
+                       << "mnuFileSave"
+                       << "Save Palette (Ctrl+S)";
+    QTest::newRow("5") << 5 << ""
+                       << ""
+                       << "";
+    QTest::newRow("6") << 6 << "btnCopyColor"
+                       << "mnuEditCopyColor"
                        << "Copy Colour From Selected Colour Mark (F3)";
-    QTest::newRow("7") << 7 << "btnPasteColor" << "mnuEditPasteColor"
+    QTest::newRow("7") << 7 << "btnPasteColor"
+                       << "mnuEditPasteColor"
                        << "Paste Colour To Selected Colour Mark (F4)";
-    QTest::newRow("8") << 8 << "btnFind" << "mnuEditFind" << "Find JavaScript Names (F5)";
-    QTest::newRow("9") << 9 << "" << "" << "";
-    QTest::newRow("10") << 10 << "btnHelp" << "mnuHelpHelp" << "Help (F1)";
-    QTest::newRow("11") << 11 << "btnColorProperties" << "mnuHelpColorProperties"
+    QTest::newRow("8") << 8 << "btnFind"
+                       << "mnuEditFind"
+                       << "Find JavaScript Names (F5)";
+    QTest::newRow("9") << 9 << ""
+                       << ""
+                       << "";
+    QTest::newRow("10") << 10 << "btnHelp"
+                        << "mnuHelpHelp"
+                        << "Help (F1)";
+    QTest::newRow("11") << 11 << "btnColorProperties"
+                        << "mnuHelpColorProperties"
                         << "Colour Properties (F2)";
 }
 
@@ -339,8 +354,8 @@ void TestFrmMainLayout::toolbar() {
 
 // Whatever the desktop's icon theme holds, the program's own pictures stand behind it.
 void TestFrmMainLayout::bundledPicturesAreNeverBlank() {
-    for (const char* key : {"New", "Open", "JST", "Save", "Copy", "Paste", "FIND", "Help",
-                            "Properties"}) {
+    for (const char* key :
+         {"New", "Open", "JST", "Save", "Copy", "Paste", "FIND", "Help", "Properties"}) {
         for (int size : {16, 32}) {
             const QImage image =
                 BundledToolbarIcon(QLatin1String(key)).pixmap(size, size).toImage();

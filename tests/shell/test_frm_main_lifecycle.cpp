@@ -47,7 +47,7 @@ QWidget* AddOtherWindow(WindowFixture& f) {
 class TestFrmMainLifecycle : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startUpState();
     void colorDepthCheck_data();
     void colorDepthCheck();
@@ -79,9 +79,8 @@ void TestFrmMainLifecycle::startUpState() {
     QVERIFY(!f.core().PaletteChanged());
     // Marks 6 down to 1 were selected, each copying its code once, then the new palette copied
     // mark 1's once more.
-    QCOMPARE(f.platform.clipboardHistory,
-             QStringList({"#FF00FF", "#0000FF", "#00FFFF", "#00FF00", "#FFFF00", "#FF0000",
-                          "#FF0000"}));
+    QCOMPARE(f.platform.clipboardHistory, QStringList({"#FF00FF", "#0000FF", "#00FFFF", "#00FF00",
+                                                       "#FFFF00", "#FF0000", "#FF0000"}));
 
     // Paste Colour disabled in the menu and on toolbar button 7.
     QVERIFY(!f.menus().mnuEditPasteColor->isEnabled());

@@ -23,7 +23,7 @@ bool WholeNameSelected(const NameBox* box) {
 class TestNameBox : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void typedAndPastedNamesAreLimited_data();
     void typedAndPastedNamesAreLimited();
     void programNameIsKeptWhole();

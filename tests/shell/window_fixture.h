@@ -8,7 +8,6 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
-
 #include <memory>
 
 namespace kromvi {

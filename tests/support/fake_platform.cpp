@@ -71,14 +71,15 @@ MessageResult FakePlatform::ShowMessage(const QString& text, MessageButtons butt
     messages.append({text, buttons, icon, title});
     if (answers_.empty()) {
         Unexpected(Describe(text, title));
-        return buttons == MessageButtons::OK          ? ResultOK
+        return buttons == MessageButtons::OK            ? ResultOK
                : buttons == MessageButtons::YesNoCancel ? ResultCancel
                                                         : ResultNo;
     }
     const Answer answer = answers_.front();
     answers_.pop_front();
     if (!answer.expectedText.isEmpty() && answer.expectedText != text)
-        Unexpected(Describe(text, title) + QStringLiteral(" instead of \"%1\"").arg(answer.expectedText));
+        Unexpected(Describe(text, title) +
+                   QStringLiteral(" instead of \"%1\"").arg(answer.expectedText));
     return answer.result;
 }
 

@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
-
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,7 +21,7 @@ namespace kromvi {
 // ProcessPendingEvents runs scripted callbacks, so tests reach the error paths and the events that
 // arrive in the middle of a command.
 class FakePlatform : public Platform {
-public:
+  public:
     enum class Op {
         ShowMessage,
         ClipboardClear,
@@ -117,7 +116,7 @@ public:
     void ReleaseCapture() override;
     QVariant ReadSetting(const QString& key) override;
 
-private:
+  private:
     struct Answer {
         MessageResult result;
         QString expectedText;

@@ -8,7 +8,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
-
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -207,9 +206,9 @@ int main(int argc, char** argv) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const std::vector<std::pair<const char*, Draw>> pictures = {
-        {"new", DrawNew},     {"open", DrawOpen},   {"text-viewer", DrawTextViewer},
-        {"save", DrawSave},   {"copy", DrawCopy},   {"paste", DrawPaste},
-        {"find", DrawFind},   {"help", DrawHelp},   {"properties", DrawProperties},
+        {"new", DrawNew},           {"open", DrawOpen}, {"text-viewer", DrawTextViewer},
+        {"save", DrawSave},         {"copy", DrawCopy}, {"paste", DrawPaste},
+        {"find", DrawFind},         {"help", DrawHelp}, {"properties", DrawProperties},
         {"kromvi", DrawWindowIcon},
     };
     bool ok = true;
