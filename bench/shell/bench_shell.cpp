@@ -7,7 +7,9 @@
 //   StartUpAgainstBareWindow  the process's time to its first shown window and its peak resident
 //                          memory, against a bare Qt 6 window built in the same run (targets: 1.1x
 //                          the time and 1.2x the memory). Medians over the runs; the two programs
-//                          alternate so that both see the same machine.
+//                          alternate so that both see the same machine. The processes' CPU time
+//                          (to their exit, just after the window is shown) is reported beside the
+//                          wall time, as the steadier figure on a busy machine.
 //
 // Everything runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
@@ -75,9 +77,14 @@ BENCHMARK_CAPTURE(SliderStep, painted, true)
     ->Unit(benchmark::kMicrosecond);
 
 struct Run {
-    double seconds = 0;
+    double seconds = 0;    // wall time to the shown window
+    double cpuSeconds = 0; // user + system time of the whole run: steadier on a busy machine
     double peakMiB = 0;
 };
+
+double Seconds(const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+}
 
 // Starts `program` and times it to the byte it writes once its window is shown.
 Run StartAndWait(const char* program) {
@@ -107,7 +114,8 @@ Run StartAndWait(const char* program) {
     wait4(child, &status, 0, &usage);
     if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         std::abort();
-    return {std::chrono::duration<double>(end - start).count(), usage.ru_maxrss / 1024.0};
+    return {std::chrono::duration<double>(end - start).count(),
+            Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
 }
 
 double Median(std::vector<double> values) {
@@ -116,7 +124,7 @@ double Median(std::vector<double> values) {
 }
 
 void StartUpAgainstBareWindow(benchmark::State& state) {
-    std::vector<double> kromviTime, bareTime, kromviMemory, bareMemory;
+    std::vector<double> kromviTime, bareTime, kromviCpu, bareCpu, kromviMemory, bareMemory;
     StartAndWait(BARE_PROBE); // warm the file cache for both
     StartAndWait(KROMVI_PROBE);
     for (auto _ : state) {
@@ -125,6 +133,8 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
         state.SetIterationTime(kromvi.seconds);
         kromviTime.push_back(kromvi.seconds);
         bareTime.push_back(bare.seconds);
+        kromviCpu.push_back(kromvi.cpuSeconds);
+        bareCpu.push_back(bare.cpuSeconds);
         kromviMemory.push_back(kromvi.peakMiB);
         bareMemory.push_back(bare.peakMiB);
     }
@@ -133,6 +143,10 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
     state.counters["kromvi_ms"] = kt * 1000;
     state.counters["bare_ms"] = bt * 1000;
     state.counters["time_ratio"] = kt / bt;
+    const double kc = Median(kromviCpu), bc = Median(bareCpu);
+    state.counters["kromvi_cpu_ms"] = kc * 1000;
+    state.counters["bare_cpu_ms"] = bc * 1000;
+    state.counters["cpu_ratio"] = kc / bc;
     state.counters["kromvi_MiB"] = km;
     state.counters["bare_MiB"] = bm;
     state.counters["memory_ratio"] = km / bm;
