@@ -148,15 +148,17 @@ void ColorCore::RefreshColor(int red, int green, int blue) {
     CurrentColors[SelectedMark] = color;
     hooks_.ShowValueBoxes(color);
     hooks_.DisableSetButton();
+    UpdateColorProps();
+    ColorBarLevels = ColorBarScale(red, green, blue);
+    hooks_.PaintColorBar(ColorBarLevels);
+    hooks_.ShowCodeTexts(texts);
+}
 
+void ColorCore::UpdateColorProps() {
     PropLetters letters;
     for (int i = 1; i <= MarkCount; ++i)
         letters[i] = ColorPropLetters(Pack(CurrentColors[i]));
     hooks_.ShowColorProps(letters);
-
-    ColorBarLevels = ColorBarScale(red, green, blue);
-    hooks_.PaintColorBar(ColorBarLevels);
-    hooks_.ShowCodeTexts(texts);
 }
 
 void ColorCore::ClipTimerTick() {

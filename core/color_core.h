@@ -64,6 +64,8 @@ public:
     // Scroll or Change of any of the three sliders.
     void SliderEvent();
     void RefreshColor(int red, int green, int blue);
+    // The property letters ("W", "F", "J") of all six marks, shown under their samples.
+    void UpdateColorProps();
     // A tick of the 100 ms clipboard timer.
     void ClipTimerTick();
     void SetAutoCopyFormat(int notation);
