@@ -1,7 +1,9 @@
 #include "frm_main.h"
 
+#include "color_bar.h"
 #include "name_box.h"
 #include "shell/platform/platform.h"
+#include "typed_values.h"
 #include "window_look.h"
 
 #include <QAction>
@@ -38,6 +40,7 @@ frmMain::frmMain(Platform& platform, QWidget* parent)
     ConnectMarks();
     ConnectNameBoxes();
     ConnectEditor();
+    ConnectValueBoxes();
     ConnectMenus();
 }
 
@@ -126,6 +129,9 @@ void frmMain::ConnectEditor() {
         connect(ui_.cmdCopy[k], &QPushButton::clicked, this, [this, k] { CopyCode(k); });
     }
 
+    connect(ui_.lblColorBar, &ColorBarView::cellClicked, this,
+            [this](int cell) { Run([&] { core_.ColorBarClick(cell); }); });
+
     connect(ui_.tmrClip, &QTimer::timeout, this, &frmMain::ClipTimerTick);
 
     connect(ui_.cmdWebsafe, &QPushButton::clicked, this,
@@ -134,6 +140,27 @@ void frmMain::ConnectEditor() {
             [this] { RunCommand(commands_.ShowFailsafe); });
     connect(ui_.cmdJavaScript, &QPushButton::clicked, this,
             [this] { RunCommand(commands_.ShowJavaScript); });
+}
+
+void frmMain::ConnectValueBoxes() {
+    TypedValueBoxes::Callbacks callbacks;
+    callbacks.setSliders = [this](const ColorRGB& color) { SetSliders(color); };
+    // The Dec/Hex switch refreshes and copies; before the start-up has selected a mark there is
+    // neither a colour to show nor a code to copy.
+    callbacks.refreshFromSliders = [this] {
+        if (core_.SelectedMark == 0)
+            return;
+        const ColorRGB sliders = SliderValues();
+        core_.RefreshColor(sliders.Red, sliders.Green, sliders.Blue);
+    };
+    callbacks.copyCode = [this] {
+        if (core_.SelectedMark != 0)
+            CopyCodeToClipboard();
+    };
+    callbacks.guard = [this](const std::function<void()>& work) { Run(work); };
+    valueBoxes_ = new TypedValueBoxes({ui_.txtSetRed, ui_.txtSetGreen, ui_.txtSetBlue,
+                                       ui_.cmdSetColor, ui_.optSetDec, ui_.optSetHex},
+                                      platform_, std::move(callbacks), this);
 }
 
 void frmMain::ConnectMenus() {

@@ -13,6 +13,7 @@
 namespace kromvi {
 
 class Platform;
+class TypedValueBoxes;
 
 // Commands that other parts of the program provide: the file commands, the help, the About window
 // and the palette windows. The window's menus, toolbar and buttons run them; one that nobody has
@@ -66,6 +67,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void ConnectMarks();
     void ConnectNameBoxes();
     void ConnectEditor();
+    void ConnectValueBoxes();
     void ConnectMenus();
     void CopyCode(int notation);
 
@@ -104,6 +106,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     MainWindowControls ui_;
     MainWindowMenus menus_;
     WindowCommands commands_;
+    TypedValueBoxes* valueBoxes_ = nullptr;
     QList<QPointer<QWidget>> programWindows_;
 };
 

@@ -1,10 +1,12 @@
 // How the main window shows what the core asks it to show.
 
+#include "color_bar.h"
 #include "color_patch.h"
 #include "core/notation.h"
 #include "frm_main.h"
 #include "name_box.h"
 #include "shell/platform/platform.h"
+#include "typed_values.h"
 
 #include <QAction>
 #include <QLabel>
@@ -133,17 +135,11 @@ ColorRGB frmMain::SliderValues() {
 }
 
 void frmMain::ShowValueBoxes(const ColorRGB& color) {
-    const bool decimal = ui_.optSetDec->isChecked();
-    const auto text = [decimal](int value) {
-        return decimal ? QString::number(value) : QString::fromStdString(HexPair(value));
-    };
-    SetTextIfChanged(ui_.txtSetRed, text(color.Red));
-    SetTextIfChanged(ui_.txtSetGreen, text(color.Green));
-    SetTextIfChanged(ui_.txtSetBlue, text(color.Blue));
+    valueBoxes_->ShowValues(color);
 }
 
 void frmMain::DisableSetButton() {
-    ui_.cmdSetColor->setEnabled(false);
+    valueBoxes_->DisableSetButton();
 }
 
 void frmMain::ShowColorProps(const PropLetters& letters) {
@@ -151,8 +147,8 @@ void frmMain::ShowColorProps(const PropLetters& letters) {
         SetTextIfChanged(ui_.lblColorProp[i], QString::fromStdString(letters[i]));
 }
 
-void frmMain::PaintColorBar(const ColorBar&) {
-    // The bar's cells are not drawn yet; lblColorBar keeps their place.
+void frmMain::PaintColorBar(const ColorBar& levels) {
+    ui_.lblColorBar->PaintColorBar(levels);
 }
 
 void frmMain::ShowCodeTexts(const CodeTexts& texts) {
@@ -183,8 +179,8 @@ void frmMain::SwitchAutoCopyOn(int notation) {
 }
 
 void frmMain::SwitchSetDecOn() {
-    const QSignalBlocker quiet(ui_.optSetDec);
-    ui_.optSetDec->setChecked(true);
+    // Not silent: switching Dec on from Hex refreshes and copies, as a click on Dec does.
+    valueBoxes_->SwitchSetDecOn();
 }
 
 void frmMain::EnablePasteColor(bool enabled) {

@@ -20,6 +20,7 @@ class QWidget;
 
 namespace kromvi {
 
+class ColorBarView;
 class ColorPatch;
 class NameBox;
 
@@ -36,8 +37,7 @@ struct MainWindowControls {
     QWidget* picSampleContainer = nullptr;
     OneBased<ColorPatch*, MarkCount> picSample{};
     OneBased<QLabel*, MarkCount> lblColorProp{};
-    // Where the colour bar stands.
-    QWidget* lblColorBar = nullptr;
+    ColorBarView* lblColorBar = nullptr;
 
     QFrame* picSmallFrame = nullptr;
     QPushButton* cmdWebsafe = nullptr;

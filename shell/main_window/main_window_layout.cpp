@@ -1,3 +1,4 @@
+#include "color_bar.h"
 #include "color_patch.h"
 #include "main_window_controls.h"
 #include "name_box.h"
@@ -129,8 +130,8 @@ void BuildMarks(MainWindowControls& c) {
         c.lblColorProp[i] = prop;
     }
 
-    // Cells 1..256 at top 1980, 45 x 195 twips each, their lefts running from 150 to 11115.
-    c.lblColorBar = Place(new QWidget(c.client), "lblColorBar", TwipRect(150, 1980, 11010, 195));
+    c.lblColorBar = new ColorBarView(c.client);
+    c.lblColorBar->setGeometry(ColorBarView::BarGeometry());
 }
 
 void BuildSmallFrame(MainWindowControls& c) {
@@ -146,34 +147,18 @@ void BuildSmallFrame(MainWindowControls& c) {
     c.cmdJavaScript = Place(Button(f, QStringLiteral("JavaScript Palette")), "cmdJavaScript",
                             TwipRect(4335, 130, 1725, 375));
 
-    const struct {
-        QLineEdit** box;
-        const char* name;
-        int left;
-        const char* tip;
-    } boxes[] = {{&c.txtSetRed, "txtSetRed", 6840, "Type the red value"},
-                 {&c.txtSetGreen, "txtSetGreen", 7395, "Type the green value"},
-                 {&c.txtSetBlue, "txtSetBlue", 7950, "Type the blue value"}};
-    for (const auto& b : boxes) {
-        auto* box = Place(new QLineEdit(f), b.name, TwipRect(b.left, 175, 495, 300));
-        box->setMaxLength(3);
-        box->setToolTip(QLatin1String(b.tip));
-        *b.box = box;
-    }
-
-    c.cmdSetColor = Place(
-        Button(f, QStringLiteral("Set"),
-               QStringLiteral(
-                   "Click here to change the selected colour according to the values to the left")),
-        "cmdSetColor", TwipRect(8580, 130, 585, 375));
+    // The typed value boxes, Set and Dec/Hex: their tooltips, length limit and behaviour come
+    // from TypedValueBoxes.
+    c.txtSetRed = Place(new QLineEdit(f), "txtSetRed", TwipRect(6840, 175, 495, 300));
+    c.txtSetGreen = Place(new QLineEdit(f), "txtSetGreen", TwipRect(7395, 175, 495, 300));
+    c.txtSetBlue = Place(new QLineEdit(f), "txtSetBlue", TwipRect(7950, 175, 495, 300));
+    c.cmdSetColor =
+        Place(Button(f, QStringLiteral("Set")), "cmdSetColor", TwipRect(8580, 130, 585, 375));
     c.cmdSetColor->setEnabled(false);
-
-    c.optSetDec = Place(
-        Option(f, QStringLiteral("Dec"), QStringLiteral("Click here for decimal colour values")),
-        "optSetDec", TwipRect(9330, 210, 600, 270));
-    c.optSetHex = Place(Option(f, QStringLiteral("Hex"),
-                               QStringLiteral("Click here for hexadecimal colour values")),
-                        "optSetHex", TwipRect(10050, 210, 600, 270));
+    c.optSetDec = Place(new QRadioButton(QStringLiteral("Dec"), f), "optSetDec",
+                        TwipRect(9330, 210, 600, 270));
+    c.optSetHex = Place(new QRadioButton(QStringLiteral("Hex"), f), "optSetHex",
+                        TwipRect(10050, 210, 600, 270));
     c.setNotationGroup = new QButtonGroup(f);
     c.setNotationGroup->setObjectName(QStringLiteral("optSetNotation"));
     c.setNotationGroup->addButton(c.optSetDec);

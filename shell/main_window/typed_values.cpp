@@ -110,9 +110,12 @@ void TypedValueBoxes::ShowValues(const ColorRGB& color) {
         explicit Suppress(bool& f) : flag(f) { flag = true; }
         ~Suppress() { flag = false; }
     } suppress(SuppressValueBoxEvents);
-    c_.txtSetRed->setText(texts[0]);
-    c_.txtSetGreen->setText(texts[1]);
-    c_.txtSetBlue->setText(texts[2]);
+    // A slider step changes one channel: the other boxes keep their text, and skip the relayout
+    // and repaint of a write.
+    const std::array<QLineEdit*, 3> boxes{c_.txtSetRed, c_.txtSetGreen, c_.txtSetBlue};
+    for (std::size_t k = 0; k < boxes.size(); ++k)
+        if (boxes[k]->text() != texts[k])
+            boxes[k]->setText(texts[k]);
 }
 
 void TypedValueBoxes::DisableSetButton() {
