@@ -4,7 +4,7 @@ kromvi_add_qtest(test_color_bar
   LIBS kromvi_editor_parts)
 kromvi_add_qtest(test_typed_values
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_typed_values.cpp
-  LIBS kromvi_editor_parts)
+  LIBS kromvi_editor_parts kromvi_test_support)
 # The bar once more on a 1.25x screen, where cell edges fall between device pixels.
 add_test(NAME test_color_bar_scaled COMMAND test_color_bar)
 set_tests_properties(test_color_bar_scaled PROPERTIES ENVIRONMENT

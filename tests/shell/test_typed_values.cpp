@@ -1,6 +1,6 @@
 #include "core/tables.h"
 #include "shell/main_window/typed_values.h"
-#include "shell/platform/platform.h"
+#include "tests/support/fake_platform.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -17,39 +17,6 @@ using namespace kromvi;
 
 namespace {
 
-// Records the messages; every other desktop service is unused by the boxes.
-class StubPlatform : public Platform {
-  public:
-    struct Shown {
-        QString text;
-        MessageButtons buttons;
-        MessageIcon icon;
-        QString title;
-    };
-    QList<Shown> messages;
-
-    MessageResult ShowMessage(const QString& text, MessageButtons buttons, MessageIcon icon,
-                              const QString& title) override {
-        messages.append({text, buttons, icon, title});
-        return ResultOK;
-    }
-    void ClipboardClear() override {}
-    void ClipboardSetText(const QString&) override {}
-    void ProcessPendingEvents() override {}
-    void UnloadWindow(QWidget*) override {}
-    void LockWindowUpdate(QWidget*) override {}
-    QString GetSaveFileName(QWidget*, const QString&) override { return {}; }
-    QString GetOpenFileName(QWidget*, const QString&) override { return {}; }
-    void OpenInTextViewer(const QString&) override {}
-    bool OpenAddress(const QString&) override { return false; }
-    int ColorDepth() override { return 24; }
-    QPoint CursorPos() override { return {}; }
-    PackedColor PixelAt(const QPoint&) override { return -1; }
-    void SetCapture(QWidget*) override {}
-    void ReleaseCapture() override {}
-    QVariant ReadSetting(const QString&) override { return {}; }
-};
-
 // The part of the main window the boxes live in: three sliders whose every change refreshes, as
 // the window's slider events do, and a refresh that writes the boxes and disables Set.
 struct Harness {
@@ -63,7 +30,7 @@ struct Harness {
     QScrollBar* hsbRed = new QScrollBar(Qt::Horizontal, &window);
     QScrollBar* hsbGreen = new QScrollBar(Qt::Horizontal, &window);
     QScrollBar* hsbBlue = new QScrollBar(Qt::Horizontal, &window);
-    StubPlatform platform;
+    FakePlatform platform;
     int refreshes = 0;
     int copies = 0;
     int setSlidersCalls = 0;
@@ -143,6 +110,8 @@ struct Harness {
 };
 
 using State = TypedValueBoxes::State;
+
+const QString IllegalValue = QStringLiteral("Illegal value.");
 
 } // namespace
 
@@ -249,6 +218,8 @@ void TestTypedValues::setColor() {
     h.StartAt(start.Red, start.Green, start.Blue);
     h.Type(typed[0], typed[1], typed[2]);
     QCOMPARE(h.boxes->CurrentState(), State::Edited);
+    for (int i = 0; i < messages; ++i)
+        h.platform.AnswerNextMessage(ResultOK, IllegalValue);
 
     h.set->click();
 
@@ -265,8 +236,8 @@ void TestTypedValues::setColor() {
         QCOMPARE(h.boxes->CurrentState(), State::Shown);
     } else {
         QCOMPARE(h.setSlidersCalls, 0);
-        const StubPlatform::Shown& m = h.platform.messages.first();
-        QCOMPARE(m.text, QStringLiteral("Illegal value."));
+        const FakePlatform::Message& m = h.platform.messages.first();
+        QCOMPARE(m.text, IllegalValue);
         QCOMPARE(m.buttons, MessageButtons::OK);
         QCOMPARE(m.icon, MessageIcon::Warning);
         QCOMPARE(m.title, QStringLiteral("Kromvi"));
@@ -293,6 +264,7 @@ void TestTypedValues::illegalValueFocusesFirstInvalidBox() {
     h.StartAt(10, 20, 30);
     h.Type(typed[0], typed[1], typed[2]);
     h.set->setFocus(Qt::MouseFocusReason);
+    h.platform.AnswerNextMessage(ResultOK, IllegalValue);
     h.set->click();
 
     QCOMPARE(h.platform.messages.size(), 1);
@@ -417,6 +389,7 @@ void TestTypedValues::editAndRefreshStates() {
 
     // An illegal Set stays edited; a legal one ends in shown.
     h.red->setText(QStringLiteral("999"));
+    h.platform.AnswerNextMessage(ResultOK, IllegalValue);
     h.set->click();
     QCOMPARE(h.boxes->CurrentState(), State::Edited);
     h.red->setText(QStringLiteral("1"));
