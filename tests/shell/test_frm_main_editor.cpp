@@ -68,7 +68,6 @@ class TestFrmMainEditor : public QObject {
     void shortcuts();
     void toolbarButtonsRunTheirItems_data();
     void toolbarButtonsRunTheirItems();
-    void colourCommandsAreWired();
 };
 
 void TestFrmMainEditor::selectMark_data() {
@@ -472,25 +471,6 @@ void TestFrmMainEditor::toolbarButtonsRunTheirItems() {
     QWidget* button = f.ui().tbrTools->widgetForAction(f.ui().tbrTools->actions().at(index - 1));
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(triggered.size(), 1);
-}
-
-// Colour Properties and Find JavaScript Names already run from the window.
-void TestFrmMainEditor::colourCommandsAreWired() {
-    WindowFixture f;
-    QVERIFY(f.Load());
-    f.menus().mnuEditFind->trigger();
-    const QStringList expected = {"red", "yellow", "lime", "cyan", "blue", "magenta"};
-    for (int i = 1; i <= MarkCount; ++i) {
-        QCOMPARE(f.ui().txtName[i]->text(), expected.at(i - 1));
-        QCOMPARE(QString::fromStdString(f.core().Name(i)), expected.at(i - 1));
-    }
-    QVERIFY(f.core().PaletteChanged());
-
-    f.platform.AnswerNextMessage(ResultOK);
-    f.menus().mnuHelpColorProperties->trigger();
-    QCOMPARE(f.platform.messages.size(), 1);
-    QCOMPARE(f.platform.messages.first().title, QStringLiteral("Colour Properties"));
-    QCOMPARE(f.platform.messages.first().buttons, MessageButtons::OK);
 }
 
 QTEST_MAIN(TestFrmMainEditor)

@@ -240,6 +240,8 @@ enum class FatalSource {
     EventDuringMarkSelection,
     EventDuringClose,
     UnloadFails,
+    ColorPropertiesMessage,
+    IllegalValueMessage,
 };
 
 void TestFrmMainLifecycle::fatalError_data() {
@@ -253,6 +255,10 @@ void TestFrmMainLifecycle::fatalError_data() {
         << static_cast<int>(FatalSource::EventDuringClose) << true;
     QTest::newRow("another window fails to close, the main window still goes")
         << static_cast<int>(FatalSource::UnloadFails) << false;
+    QTest::newRow("Colour Properties cannot show its report")
+        << static_cast<int>(FatalSource::ColorPropertiesMessage) << true;
+    QTest::newRow("Set cannot show \"Illegal value.\"")
+        << static_cast<int>(FatalSource::IllegalValueMessage) << true;
 }
 
 void TestFrmMainLifecycle::fatalError() {
@@ -292,6 +298,15 @@ void TestFrmMainLifecycle::fatalError() {
         f.platform.Fail(Op::UnloadWindow, 0, 1);
         f.platform.Fail(Op::ClipboardClear);
         f.ui().cmdCopy[CppHex]->click();
+        break;
+    case FatalSource::ColorPropertiesMessage:
+        f.platform.Fail(Op::ShowMessage, 0, 1);
+        f.menus().mnuHelpColorProperties->trigger();
+        break;
+    case FatalSource::IllegalValueMessage:
+        f.platform.Fail(Op::ShowMessage, 0, 1);
+        f.ui().txtSetRed->setText(QStringLiteral("x"));
+        f.ui().cmdSetColor->click();
         break;
     }
 
