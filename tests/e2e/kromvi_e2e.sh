@@ -82,7 +82,28 @@ click $((310 + 9)) $((55 + 11))
 wait_for "selecting mark 3 did not copy its code" clipboard_is "#00FF00"
 echo "mark 3: #00FF00 copied"
 
-# File > Exit. Mark 1 has changed, so the program asks whether to save; answer No.
+# Typed values: the boxes stand in picSmallFrame at 10,151; txtSetRed at 456,12, txtSetGreen at
+# 493,12, txtSetBlue at 530,12 (33 x 20 each), cmdSetColor at 572,9 (39 x 25). A click places the
+# caret, so the first box is emptied with Ctrl+A; Tab selects the next box's whole value.
+xdotool windowfocus --sync "$window"
+click $((10 + 456 + 16)) $((151 + 12 + 10))
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "51"
+xdotool key Tab
+xdotool type --delay 20 "102"
+xdotool key Tab
+xdotool type --delay 20 "153"
+click $((10 + 572 + 19)) $((151 + 9 + 12))
+wait_for "Set with 51, 102, 153 was not copied" clipboard_is "#336699"
+echo "typed values and Set: #336699 copied"
+
+# The colour bar stands at 10,132 (734 x 13); cell 1 is its first three pixels. For 51, 102, 153
+# it holds 0, 51, 102.
+click $((10 + 1)) $((132 + 6))
+wait_for "a click on cell 1 of the colour bar was not copied" clipboard_is "#003366"
+echo "colour bar cell 1: #003366 copied"
+
+# File > Exit. The palette has changed, so the program asks whether to save; answer No.
 visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
 before=$(visible_windows)
 menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
