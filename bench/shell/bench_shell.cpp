@@ -4,19 +4,26 @@
 //   SliderStep             one slider step end to end: setValue, valueChanged, the slider event,
 //                          the refresh (target: 200 us or less)
 //   SliderStepPainted      the same, plus the repaint of what changed
+//   PaintColorBarCells     the colour bar's 256 cells painted once, into an image
 //   StartUpAgainstBareWindow  the process's time to its first shown window and its peak resident
 //                          memory, against a bare Qt 6 window built in the same run (targets: 1.1x
-//                          the time and 1.2x the memory). Medians over the runs; the two programs
-//                          alternate so that both see the same machine. The processes' CPU time
+//                          the time and 1.2x the memory). Medians over the runs; the programs
+//                          alternate so that all see the same machine. The processes' CPU time
 //                          (to their exit, just after the window is shown) is reported beside the
-//                          wall time, as the steadier figure on a busy machine.
+//                          wall time, as the steadier figure on a busy machine. For information
+//                          only, the same figures against a second yardstick: a bare window with
+//                          a menu bar, a toolbar and one label (counters ending in _furnished),
+//                          which pays the font and style start-up that any window with text pays.
 //
 // Everything runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "shell/main_window/color_bar.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/platform/qt_platform.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -76,6 +83,17 @@ BENCHMARK_CAPTURE(SliderStep, painted, true)
     ->Name("SliderStepPainted")
     ->Unit(benchmark::kMicrosecond);
 
+void PaintColorBarCells(benchmark::State& state) {
+    QImage image(kromvi::ColorBarView::BarGeometry().size(), QImage::Format_ARGB32_Premultiplied);
+    int red = 0;
+    for (auto _ : state) {
+        QPainter painter(&image);
+        kromvi::ColorBarView::PaintCells(painter, kromvi::ColorBarScale(red, 128, 64));
+        red = (red + 1) & 255;
+    }
+}
+BENCHMARK(PaintColorBarCells)->Unit(benchmark::kMicrosecond);
+
 struct Run {
     double seconds = 0;    // wall time to the shown window
     double cpuSeconds = 0; // user + system time of the whole run: steadier on a busy machine
@@ -123,33 +141,48 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+// The medians of one program's runs.
+struct Runs {
+    std::vector<double> seconds, cpuSeconds, peakMiB;
+
+    void Add(const Run& run) {
+        seconds.push_back(run.seconds);
+        cpuSeconds.push_back(run.cpuSeconds);
+        peakMiB.push_back(run.peakMiB);
+    }
+    double Ms() const { return Median(seconds) * 1000; }
+    double CpuMs() const { return Median(cpuSeconds) * 1000; }
+    double MiB() const { return Median(peakMiB); }
+};
+
 void StartUpAgainstBareWindow(benchmark::State& state) {
-    std::vector<double> kromviTime, bareTime, kromviCpu, bareCpu, kromviMemory, bareMemory;
-    StartAndWait(BARE_PROBE); // warm the file cache for both
+    Runs kromvi, bare, furnished;
+    StartAndWait(BARE_PROBE); // warm the file cache for all three
+    StartAndWait(FURNISHED_PROBE);
     StartAndWait(KROMVI_PROBE);
     for (auto _ : state) {
-        const Run bare = StartAndWait(BARE_PROBE);
-        const Run kromvi = StartAndWait(KROMVI_PROBE);
-        state.SetIterationTime(kromvi.seconds);
-        kromviTime.push_back(kromvi.seconds);
-        bareTime.push_back(bare.seconds);
-        kromviCpu.push_back(kromvi.cpuSeconds);
-        bareCpu.push_back(bare.cpuSeconds);
-        kromviMemory.push_back(kromvi.peakMiB);
-        bareMemory.push_back(bare.peakMiB);
+        bare.Add(StartAndWait(BARE_PROBE));
+        furnished.Add(StartAndWait(FURNISHED_PROBE));
+        const Run run = StartAndWait(KROMVI_PROBE);
+        state.SetIterationTime(run.seconds);
+        kromvi.Add(run);
     }
-    const double kt = Median(kromviTime), bt = Median(bareTime);
-    const double km = Median(kromviMemory), bm = Median(bareMemory);
-    state.counters["kromvi_ms"] = kt * 1000;
-    state.counters["bare_ms"] = bt * 1000;
-    state.counters["time_ratio"] = kt / bt;
-    const double kc = Median(kromviCpu), bc = Median(bareCpu);
-    state.counters["kromvi_cpu_ms"] = kc * 1000;
-    state.counters["bare_cpu_ms"] = bc * 1000;
-    state.counters["cpu_ratio"] = kc / bc;
-    state.counters["kromvi_MiB"] = km;
-    state.counters["bare_MiB"] = bm;
-    state.counters["memory_ratio"] = km / bm;
+    auto& c = state.counters;
+    c["kromvi_ms"] = kromvi.Ms();
+    c["bare_ms"] = bare.Ms();
+    c["time_ratio"] = kromvi.Ms() / bare.Ms();
+    c["kromvi_cpu_ms"] = kromvi.CpuMs();
+    c["bare_cpu_ms"] = bare.CpuMs();
+    c["cpu_ratio"] = kromvi.CpuMs() / bare.CpuMs();
+    c["kromvi_MiB"] = kromvi.MiB();
+    c["bare_MiB"] = bare.MiB();
+    c["memory_ratio"] = kromvi.MiB() / bare.MiB();
+    c["ms_furnished"] = furnished.Ms();
+    c["cpu_ms_furnished"] = furnished.CpuMs();
+    c["MiB_furnished"] = furnished.MiB();
+    c["time_ratio_furnished"] = kromvi.Ms() / furnished.Ms();
+    c["cpu_ratio_furnished"] = kromvi.CpuMs() / furnished.CpuMs();
+    c["memory_ratio_furnished"] = kromvi.MiB() / furnished.MiB();
 }
 BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
