@@ -1,8 +1,10 @@
 #include "color_bar.h"
 
 #include <QColor>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -63,12 +65,25 @@ int ColorBarView::CellAt(QPoint point) {
 }
 
 void ColorBarView::PaintCells(QPainter& painter, const ColorBar& levels) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    // The cells are written into one image and the image is drawn once: 256 fillRect calls cost
+    // about ten times as much, on every slider step. The cells go in one pixel row, later cells
+    // over earlier ones, and the row is copied down the bar's height.
+    QImage image(BarWidth, CellHeight, QImage::Format_RGB32);
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int cell = 1; cell <= ColorBarCells; ++cell) {
         const ColorRGB& c = levels[cell];
-        painter.fillRect(CellRect(cell), QColor(c.Red, c.Green, c.Blue));
+        const QRgb rgb = qRgb(c.Red, c.Green, c.Blue);
+        const int left = CellOffset(cell);
+        std::fill(row + left, row + left + CellWidth, rgb);
     }
+    for (int y = 1; y < CellHeight; ++y)
+        std::copy(row, row + BarWidth, reinterpret_cast<QRgb*>(image.scanLine(y)));
+
+    // On a scaled device every logical pixel widens to whole device pixels of its own colour:
+    // nearest-pixel scaling, no blending of neighbouring cells.
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(QRect(0, 0, BarWidth, CellHeight), image);
     painter.restore();
 }
 
