@@ -24,6 +24,21 @@ struct Sample {
     QByteArray bytes() const { return PaletteFileBytes(colors, names); }
 };
 
+// A core holding the sample palette, and a path in a folder of its own to save it to.
+struct OnDisk {
+    MainWindowHooks hooks;
+    ColorCore core{hooks};
+    QTemporaryDir dir;
+    QString path = dir.filePath("palette.txt");
+
+    explicit OnDisk(const benchmark::State& state) {
+        const Sample sample(state);
+        core.CurrentColors = sample.colors;
+        for (int k = 1; k <= MarkCount; ++k)
+            core.NameEdited(k, sample.names[k]);
+    }
+};
+
 // Bytes to lines to palette: what opening a file costs after the disk read.
 void BM_ReadAndParseBytes(benchmark::State& state) {
     const QByteArray bytes = Sample(state).bytes();
@@ -59,14 +74,9 @@ BENCHMARK(BM_FormatBytes)->Arg(0)->Arg(1);
 
 // A whole save to disk: temporary file, fsync, rename.
 void BM_WritePaletteFile(benchmark::State& state) {
-    const Sample sample(state);
-    MainWindowHooks hooks;
-    ColorCore core(hooks);
-    core.CurrentColors = sample.colors;
-    for (int k = 1; k <= MarkCount; ++k)
-        core.NameEdited(k, sample.names[k]);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("palette.txt");
+    OnDisk disk(state);
+    ColorCore& core = disk.core;
+    const QString& path = disk.path;
     for (auto _ : state)
         WritePaletteFile(path, core);
     state.SetItemsProcessed(state.iterations());
@@ -75,14 +85,9 @@ BENCHMARK(BM_WritePaletteFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole open from disk: read the file, then parse it.
 void BM_ReadPaletteFile(benchmark::State& state) {
-    const Sample sample(state);
-    MainWindowHooks hooks;
-    ColorCore core(hooks);
-    core.CurrentColors = sample.colors;
-    for (int k = 1; k <= MarkCount; ++k)
-        core.NameEdited(k, sample.names[k]);
-    QTemporaryDir dir;
-    const QString path = dir.filePath("palette.txt");
+    OnDisk disk(state);
+    ColorCore& core = disk.core;
+    const QString& path = disk.path;
     WritePaletteFile(path, core);
     for (auto _ : state) {
         ReadPaletteLines(path);

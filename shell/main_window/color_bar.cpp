@@ -1,5 +1,7 @@
 #include "color_bar.h"
 
+#include "twips.h"
+
 #include <QColor>
 #include <QImage>
 #include <QMouseEvent>
@@ -11,8 +13,6 @@
 namespace kromvi {
 namespace {
 
-// Twips, the unit the window's layout is drawn up in; 15 twips make one logical pixel.
-constexpr int TwipsPerPixel = 15;
 constexpr int BarLeftTwips = 150;
 constexpr int BarTopTwips = 1980;
 constexpr int CellWidthTwips = 45;

@@ -5,6 +5,7 @@
 #include "core/notation.h"
 #include "frm_main.h"
 #include "name_box.h"
+#include "set_text.h"
 #include "shell/platform/platform.h"
 #include "typed_values.h"
 
@@ -26,13 +27,6 @@ const QString LowColorDepthText = QStringLiteral(
 
 const QString SampleTip =
     QStringLiteral("Drag and drop from here to pick a colour anywhere on the screen");
-
-// Skips the write, and the relayout and repaint behind it, when the text is already there: a
-// slider step changes one channel, so most texts stay as they are.
-template <class Widget> void SetTextIfChanged(Widget* widget, const QString& text) {
-    if (widget->text() != text)
-        widget->setText(text);
-}
 
 } // namespace
 

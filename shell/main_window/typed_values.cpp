@@ -2,6 +2,7 @@
 
 #include "core/channel_parse.h"
 #include "core/notation.h"
+#include "set_text.h"
 #include "shell/platform/platform.h"
 
 #include <QButtonGroup>
@@ -110,12 +111,9 @@ void TypedValueBoxes::ShowValues(const ColorRGB& color) {
         explicit Suppress(bool& f) : flag(f) { flag = true; }
         ~Suppress() { flag = false; }
     } suppress(SuppressValueBoxEvents);
-    // A slider step changes one channel: the other boxes keep their text, and skip the relayout
-    // and repaint of a write.
     const std::array<QLineEdit*, 3> boxes{c_.txtSetRed, c_.txtSetGreen, c_.txtSetBlue};
     for (std::size_t k = 0; k < boxes.size(); ++k)
-        if (boxes[k]->text() != texts[k])
-            boxes[k]->setText(texts[k]);
+        SetTextIfChanged(boxes[k], texts[k]);
 }
 
 void TypedValueBoxes::DisableSetButton() {
