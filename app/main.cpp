@@ -1,4 +1,4 @@
-#include "shell/main_window/application.h"
+#include "app/application.h"
 #include "shell/platform/qt_platform.h"
 
 #include <QApplication>

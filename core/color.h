@@ -25,7 +25,9 @@ using PackedColor = std::int32_t;
 constexpr PackedColor Pack(int red, int green, int blue) {
     return red + 256 * green + 65536 * blue;
 }
-constexpr PackedColor Pack(const ColorRGB& c) { return Pack(c.Red, c.Green, c.Blue); }
+constexpr PackedColor Pack(const ColorRGB& c) {
+    return Pack(c.Red, c.Green, c.Blue);
+}
 
 constexpr ColorRGB Unpack(PackedColor value) {
     return MakeRGB(value % 256, (value / 256) % 256, (value / 65536) % 256);

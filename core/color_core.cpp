@@ -11,7 +11,27 @@ namespace {
 const std::string CRLF = "\r\n";
 const std::string NotJavaScriptName = "Not JavaScript colour";
 
+MainWindowHooks& NoWindow() {
+    static MainWindowHooks none;
+    return none;
+}
+
 } // namespace
+
+ColorCore::ColorCore() : hooks_(&NoWindow()) {}
+
+void ColorCore::DetachHooks() {
+    hooks_ = &NoWindow();
+}
+
+ColorCore::Procedure::Procedure(ColorCore& core) : core_(core) {
+    ++core_.procedureDepth_;
+}
+
+ColorCore::Procedure::~Procedure() {
+    if (--core_.procedureDepth_ == 0)
+        core_.hooks_->ProceduresEnded();
+}
 
 const MarkColors& DefaultPalette() {
     static const MarkColors palette{{MakeRGB(255, 0, 0), MakeRGB(255, 255, 0), MakeRGB(0, 255, 0),
@@ -33,23 +53,23 @@ ColorBar ColorBarScale(int red, int green, int blue) {
 
 void ColorCore::SetName(int mark, const std::string& text) {
     names_[mark] = text;
-    hooks_.SetNameBox(mark, text);
+    hooks_->SetNameBox(mark, text);
 }
 
 void ColorCore::SetCaption(const std::string& caption) {
     caption_ = caption;
-    hooks_.SetCaption(caption);
+    hooks_->SetCaption(caption);
 }
 
 bool ColorCore::PumpEvents() {
-    hooks_.ProcessPendingEvents();
+    hooks_->ProcessPendingEvents();
     return !IsClosing;
 }
 
 bool ColorCore::StartUp() {
     try {
         try {
-            hooks_.CheckColorDepth();
+            hooks_->CheckColorDepth();
         } catch (...) {
             // The depth check is advice only; start-up goes on whatever became of it.
         }
@@ -57,13 +77,13 @@ bool ColorCore::StartUp() {
         FatalShown = false;
         SelectNameOnClick = true;
         InitTables();
-        hooks_.SwitchAutoCopyOn(HTMLHex);
+        hooks_->SwitchAutoCopyOn(HTMLHex);
         AutoCopyFormat = HTMLHex;
         NewPalette();
         if (IsClosing)
             return false;
-        hooks_.EnablePasteColor(false);
-        hooks_.SwitchSetDecOn();
+        hooks_->EnablePasteColor(false);
+        hooks_->SwitchSetDecOn();
     } catch (...) {
         FatalError();
     }
@@ -71,8 +91,9 @@ bool ColorCore::StartUp() {
 }
 
 void ColorCore::NewPalette() {
+    const Procedure procedure(*this);
     try {
-        hooks_.LockUpdates();
+        hooks_->LockUpdates();
         SuppressEvents = true;
         if (!PumpEvents())
             return;
@@ -83,22 +104,22 @@ void ColorCore::NewPalette() {
             SelectMark(b);
             if (IsClosing)
                 return;
-            hooks_.ShowSample(b, Pack(CurrentColors[b]));
-            hooks_.ShowCodeTexts(AllCodeTexts(CurrentColors[b]));
+            hooks_->ShowSample(b, Pack(CurrentColors[b]));
+            hooks_->ShowCodeTexts(AllCodeTexts(CurrentColors[b]));
         }
         for (int i = 1; i <= MarkCount; ++i) {
             SavedNames[i] = DefaultName;
             SetName(i, DefaultName);
         }
-        hooks_.SetSliders(CurrentColors[1]);
+        hooks_->SetSliders(CurrentColors[1]);
         if (!PumpEvents())
             return;
         SuppressEvents = false;
-        hooks_.UnlockUpdates();
-        hooks_.CopyCodeToClipboard();
+        hooks_->UnlockUpdates();
+        hooks_->CopyCodeToClipboard();
     } catch (...) {
         try {
-            hooks_.UnlockUpdates();
+            hooks_->UnlockUpdates();
         } catch (...) {
             // Already on the way out; the fatal error below is what the user sees.
         }
@@ -116,19 +137,22 @@ bool ColorCore::PaletteChanged() const {
 
 void ColorCore::SelectMark(int mark) {
     const ColorRGB& color = CurrentColors[mark]; // throws before any state changes on a bad mark
+    const Procedure procedure(*this);
     SuppressEvents = true;
     SelectedMark = mark;
-    hooks_.ShowMarkSelected(mark);
-    if (!PumpEvents())
+    hooks_->ShowMarkSelected(mark);
+    // User input waits until the procedure ends; should another selection still run inside the
+    // pump, it has done the whole work for its own mark, and going on here would move this
+    // mark's colour into it.
+    if (!PumpEvents() || SelectedMark != mark)
         return;
-    hooks_.SetSliders(color);
-    hooks_.ShowSampleStates(mark);
-    if (!PumpEvents())
+    hooks_->SetSliders(color);
+    hooks_->ShowSampleStates(SelectedMark);
+    if (!PumpEvents() || SelectedMark != mark)
         return;
     SuppressEvents = false;
-    const ColorRGB sliders = hooks_.SliderValues();
-    RefreshColor(sliders.Red, sliders.Green, sliders.Blue);
-    hooks_.CopyCodeToClipboard();
+    RefreshFromSliders();
+    hooks_->CopyCodeToClipboard();
 }
 
 void ColorCore::SliderEvent() {
@@ -137,35 +161,54 @@ void ColorCore::SliderEvent() {
     // refresh yet.
     if (SuppressEvents || SelectedMark == 0)
         return;
-    const ColorRGB sliders = hooks_.SliderValues();
+    RefreshFromSliders();
+}
+
+void ColorCore::RefreshFromSliders() {
+    const ColorRGB sliders = hooks_->SliderValues();
     RefreshColor(sliders.Red, sliders.Green, sliders.Blue);
+}
+
+void ColorCore::ApplyColor(ColorRGB color) {
+    // Taken by value: each slider's refresh may rewrite whatever the caller's colour lives in.
+    hooks_->SetSliders(color);
+}
+
+void ColorCore::NotationSwitched() {
+    // Before start-up has selected a mark there is no colour to show, and inside the program's own
+    // slider moves the sliders do not hold the selected colour yet: the procedure refreshes and
+    // copies in the new notation itself.
+    if (SuppressEvents || SelectedMark == 0)
+        return;
+    RefreshFromSliders();
+    hooks_->CopyCodeToClipboard();
 }
 
 void ColorCore::RefreshColor(int red, int green, int blue) {
     const ColorRGB color = MakeRGB(red, green, blue);
     const CodeTexts texts = AllCodeTexts(color); // validates the channels before anything changes
-    hooks_.ShowSample(SelectedMark, Pack(color));
+    hooks_->ShowSample(SelectedMark, Pack(color));
     CurrentColors[SelectedMark] = color;
-    hooks_.ShowValueBoxes(color);
-    hooks_.DisableSetButton();
+    hooks_->ShowValueBoxes(color);
+    hooks_->DisableSetButton();
     UpdateColorProps();
     ColorBarLevels = ColorBarScale(red, green, blue);
-    hooks_.PaintColorBar(ColorBarLevels);
-    hooks_.ShowCodeTexts(texts);
+    hooks_->PaintColorBar(ColorBarLevels);
+    hooks_->ShowCodeTexts(texts);
 }
 
 void ColorCore::UpdateColorProps() {
     PropLetters letters;
     for (int i = 1; i <= MarkCount; ++i)
         letters[i] = ColorPropLetters(Pack(CurrentColors[i]));
-    hooks_.ShowColorProps(letters);
+    hooks_->ShowColorProps(letters);
 }
 
 void ColorCore::ClipTimerTick() {
     ++ClipTicks;
     if (ClipTicks == 3) {
-        hooks_.CopyCodeToClipboard();
-        hooks_.EnableSampleContainer();
+        hooks_->CopyCodeToClipboard();
+        hooks_->EnableSampleContainer();
     }
     if (ClipTicks > 1000000000)
         ClipTicks = 0;
@@ -179,18 +222,21 @@ void ColorCore::SetAutoCopyFormat(int notation) {
 
 void ColorCore::CopyColor() {
     CopiedColor = CurrentColors[SelectedMark];
-    hooks_.EnablePasteColor(true);
+    hooks_->EnablePasteColor(true);
 }
 
 void ColorCore::PasteColor() {
     if (CopiedColor)
-        hooks_.SetSliders(*CopiedColor);
+        ApplyColor(*CopiedColor);
 }
 
 void ColorCore::ColorBarClick(int cell) {
-    // Read before the first slider moves: each slider's refresh repaints the bar.
-    const ColorRGB level = ColorBarLevels[cell];
-    hooks_.SetSliders(level);
+    ApplyColor(ColorBarLevels[cell]);
+}
+
+void ColorCore::RecordSaved(const MarkColors& colors, const MarkNames& names) {
+    SavedColors = colors;
+    SavedNames = names;
 }
 
 bool ColorCore::NameBoxClicked() {
@@ -207,13 +253,13 @@ void ColorCore::ColorPropertiesCommand() {
         const std::string question = report.text + CRLF + CRLF +
                                      "Do you want to change the name of the selected colour to " +
                                      *report.offer + "?";
-        if (hooks_.ShowMessage(question, MessageButtons::YesNo, MessageIcon::Information, title) ==
+        if (hooks_->ShowMessage(question, MessageButtons::YesNo, MessageIcon::Information, title) ==
             ResultYes) {
             SetName(mark, *report.offer);
-            hooks_.PlaceNameCaretAtEnd(mark);
+            hooks_->PlaceNameCaretAtEnd(mark);
         }
     } else {
-        hooks_.ShowMessage(report.text, MessageButtons::OK, MessageIcon::Information, title);
+        hooks_->ShowMessage(report.text, MessageButtons::OK, MessageIcon::Information, title);
     }
 }
 
@@ -222,7 +268,7 @@ void ColorCore::FindJavaScriptNames() {
         if (auto name = JavaScriptName(Pack(CurrentColors[i]))) {
             if (Name(i) != *name) {
                 SetName(i, *name);
-                hooks_.PlaceNameCaretAtEnd(i);
+                hooks_->PlaceNameCaretAtEnd(i);
             }
         } else {
             SetName(i, NotJavaScriptName);
@@ -233,18 +279,19 @@ void ColorCore::FindJavaScriptNames() {
 bool ColorCore::QueryUnload() {
     if (IsClosing)
         return false;
+    const Procedure procedure(*this);
     const bool changed = PaletteChanged();
     if (!PumpEvents())
         return false;
     if (changed) {
-        const MessageResult answer = hooks_.ShowMessage(
+        const MessageResult answer = hooks_->ShowMessage(
             PaletteChangedQuestion, MessageButtons::YesNoCancel, MessageIcon::Question, "Kromvi");
         if (answer == ResultCancel)
             return true;
-        if (answer == ResultYes && !hooks_.SavePalette())
+        if (answer == ResultYes && !hooks_->SavePalette())
             return true;
     }
-    hooks_.UnloadOtherWindows();
+    hooks_->UnloadOtherWindows();
     return false;
 }
 
@@ -255,13 +302,13 @@ void ColorCore::FatalError() {
     // window must not leave a half-dead program behind.
     if (!shownBefore) {
         try {
-            hooks_.ShowFatalErrorMessage();
+            hooks_->ShowFatalErrorMessage();
         } catch (...) {
         }
     }
     FatalShown = true;
     try {
-        hooks_.UnloadAllWindows();
+        hooks_->UnloadAllWindows();
     } catch (...) {
     }
 }

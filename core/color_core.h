@@ -16,18 +16,36 @@ inline const std::string PaletteChangedQuestion =
     "The palette has been changed. Do you want to save it?";
 inline const std::string FatalErrorText = "Kromvi encountered an unexpected error and must close.";
 
-using MarkColors = OneBased<ColorRGB, MarkCount>;
-using MarkNames = OneBased<std::string, MarkCount>;
-
 const MarkColors& DefaultPalette();
 
 // The program state and the procedures that change it. The main window shows the state through
 // the hooks and forwards the user's actions to the procedures; it keeps no copy of its own.
 class ColorCore {
-public:
-    explicit ColorCore(MainWindowHooks& hooks) : hooks_(hooks) {}
+  public:
+    // Until a window attaches its hooks, the core runs with hooks that do nothing.
+    ColorCore();
+    explicit ColorCore(MainWindowHooks& hooks) : hooks_(&hooks) {}
+    ColorCore(const ColorCore&) = delete;
+    ColorCore& operator=(const ColorCore&) = delete;
 
-    MainWindowHooks& hooks() { return hooks_; }
+    MainWindowHooks& hooks() { return *hooks_; }
+    void AttachHooks(MainWindowHooks& hooks) { hooks_ = &hooks; }
+    void DetachHooks();
+
+    // Marks one of the program's own procedures that run pending events (the mark selection,
+    // NewPalette, the close, the file commands). They nest; when the outermost one ends, the
+    // window's ProceduresEnded hook runs.
+    class Procedure {
+      public:
+        explicit Procedure(ColorCore& core);
+        ~Procedure();
+        Procedure(const Procedure&) = delete;
+        Procedure& operator=(const Procedure&) = delete;
+
+      private:
+        ColorCore& core_;
+    };
+    bool InProcedure() const { return procedureDepth_ > 0; }
 
     // --- State -----------------------------------------------------------------------------
     MarkColors CurrentColors{};
@@ -64,6 +82,13 @@ public:
     // Scroll or Change of any of the three sliders.
     void SliderEvent();
     void RefreshColor(int red, int green, int blue);
+    // The one way in for a colour from elsewhere (Paste Colour, the colour bar, typed values, the
+    // palette windows, the screen picker): moves hsbRed, hsbGreen, hsbBlue in that order, so the
+    // mark passes through the mixtures in between and the autocopy copies once.
+    void ApplyColor(ColorRGB color);
+    // Dec or Hex has just been switched on: the typed values in the new notation, and the code
+    // copied. Inside the program's own slider moves it only changes the notation.
+    void NotationSwitched();
     // The property letters ("W", "F", "J") of all six marks, shown under their samples.
     void UpdateColorProps();
     // A tick of the 100 ms clipboard timer.
@@ -73,6 +98,9 @@ public:
     void CopyColor();
     void PasteColor();
     void ColorBarClick(int cell);
+
+    // A save has put these colours and names in a file: they are the saved state now.
+    void RecordSaved(const MarkColors& colors, const MarkNames& names);
 
     // Name box events; the click answers whether to select the whole text.
     bool NameBoxClicked();
@@ -89,10 +117,13 @@ public:
     // Runs the pending events; false when a fatal error began closing the program meanwhile.
     bool PumpEvents();
 
-private:
-    MainWindowHooks& hooks_;
+  private:
+    void RefreshFromSliders();
+
+    MainWindowHooks* hooks_;
     MarkNames names_{};
     std::string caption_;
+    int procedureDepth_ = 0;
 };
 
 // The colour bar of a colour: from the colour with its smallest channel taken out, one step at a

@@ -14,7 +14,9 @@ template <class Lookup> int FirstEqual(PackedColor c, int count, Lookup entry) {
     return 0;
 }
 
-int JavaScriptEntry(PackedColor c) { return FirstEqual(c, JavaScriptCount, JavaScriptColors); }
+int JavaScriptEntry(PackedColor c) {
+    return FirstEqual(c, JavaScriptCount, JavaScriptColors);
+}
 
 std::string GivenName(const std::string& tableName) {
     if (tableName == "aqua")
@@ -28,9 +30,15 @@ const std::string CRLF = "\r\n";
 
 } // namespace
 
-bool IsWebsafe(PackedColor c) { return FirstEqual(c, WebsafeCount, WebsafeColors) != 0; }
-bool IsFailsafe(PackedColor c) { return FirstEqual(c, FailsafeCount, FailsafeColors) != 0; }
-bool IsJavaScript(PackedColor c) { return JavaScriptEntry(c) != 0; }
+bool IsWebsafe(PackedColor c) {
+    return FirstEqual(c, WebsafeCount, WebsafeColors) != 0;
+}
+bool IsFailsafe(PackedColor c) {
+    return FirstEqual(c, FailsafeCount, FailsafeColors) != 0;
+}
+bool IsJavaScript(PackedColor c) {
+    return JavaScriptEntry(c) != 0;
+}
 
 std::optional<std::string> JavaScriptTableName(PackedColor c) {
     const int k = JavaScriptEntry(c);

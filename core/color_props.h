@@ -20,8 +20,8 @@ std::optional<std::string> JavaScriptName(PackedColor c);
 std::string ColorPropLetters(PackedColor c);
 
 struct ColorPropertiesReport {
-    std::string text;                  // the three statements, websafe first, JavaScript last
-    std::optional<std::string> offer;  // the JavaScript name offered for the mark, if any
+    std::string text;                 // the three statements, websafe first, JavaScript last
+    std::optional<std::string> offer; // the JavaScript name offered for the mark, if any
 };
 ColorPropertiesReport MakeColorPropertiesReport(PackedColor c);
 

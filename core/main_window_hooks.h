@@ -1,25 +1,19 @@
 #pragma once
 
 #include "color.h"
+#include "constants.h"
 #include "message.h"
 #include "notation.h"
-#include "one_based.h"
 
 #include <string>
 
 namespace kromvi {
 
-inline constexpr int MarkCount = 6;
-inline constexpr int ColorBarCells = 256;
-
-using ColorBar = OneBased<ColorRGB, ColorBarCells>;
-using PropLetters = OneBased<std::string, MarkCount>;
-
 // What the core asks of the main window. Every hook does nothing by default, so the core runs
 // without a window; the main window overrides them all. A hook may throw: the core routes the
 // error to FatalError where the program's error handling says so.
 class MainWindowHooks {
-public:
+  public:
     virtual ~MainWindowHooks() = default;
 
     // Lifecycle.
@@ -27,6 +21,9 @@ public:
     virtual void LockUpdates() {}
     virtual void UnlockUpdates() {}
     virtual void ProcessPendingEvents() {}
+    // The outermost of the program's own procedures that run pending events has ended: what was
+    // held back meanwhile (a close request) may run now. Must not throw.
+    virtual void ProceduresEnded() noexcept {}
     virtual void ShowFatalErrorMessage() {}
     // Every window of the program, the main window last.
     virtual void UnloadAllWindows() {}
@@ -67,7 +64,7 @@ public:
     virtual void SwitchSetDecOn() {}
     virtual void EnablePasteColor(bool) {}
 
-private:
+  private:
     ColorRGB sliders_{};
 };
 

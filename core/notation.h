@@ -19,7 +19,7 @@ enum CodeNotation : int {
 };
 inline constexpr int NotationCount = 6;
 
-// "00" .. "FF"; filled by InitTables before anything else reads it.
+// "00" .. "FF"; throws std::out_of_range outside 0..255.
 const std::string& HexPair(int value);
 
 // The text of one notation; channels 0..255.

@@ -24,7 +24,7 @@ template <class T, std::size_t N> struct OneBased {
 
     friend bool operator==(const OneBased&, const OneBased&) = default;
 
-private:
+  private:
     static std::size_t check(int i) {
         if (i < 1 || i > static_cast<int>(N))
             throw std::out_of_range("index out of range");

@@ -21,6 +21,8 @@ struct NamedColor {
     std::uint32_t html;
 };
 
+// Laid out as tables, several entries to a line; the formatter would put one on each line.
+// clang-format off
 constexpr std::array<std::uint32_t, FailsafeCount> kFailsafe = {
     0x000000, 0x800080, 0x000080, 0x008080, 0x008000, 0x808000, 0x800000, 0x808080,
     0xFF00FF, 0x0000FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF0000, 0xC0C0C0, 0xFFFFFF,
@@ -75,9 +77,22 @@ constexpr std::array<NamedColor, JavaScriptCount> kJavaScript = {{
     {"wheat", 0xF5DEB3},           {"white", 0xFFFFFF},          {"whitesmoke", 0xF5F5F5},
     {"yellow", 0xFFFF00},          {"yellowgreen", 0x9ACD32},
 }};
+// clang-format on
+
+using HexPairTable = std::array<std::string, 256>;
+
+const HexPairTable& hexPairs() {
+    static const HexPairTable pairs = [] {
+        static constexpr char digits[] = "0123456789ABCDEF";
+        HexPairTable p;
+        for (int n = 0; n < 256; ++n)
+            p[static_cast<std::size_t>(n)] = std::string{digits[n / 16], digits[n % 16]};
+        return p;
+    }();
+    return pairs;
+}
 
 struct Tables {
-    std::array<std::string, 256> hexPairs;
     OneBased<ColorRGB, WebsafeCount> websafeRGB;
     OneBased<PackedColor, WebsafeCount> websafeColors;
     OneBased<PackedColor, FailsafeCount> failsafeColors;
@@ -87,19 +102,8 @@ struct Tables {
     OneBased<std::string, JavaScriptCount> javaScriptTips;
 };
 
-Tables& tables() {
-    static Tables t;
-    return t;
-}
-
-} // namespace
-
-void InitTables() {
-    Tables& t = tables();
-    static constexpr char digits[] = "0123456789ABCDEF";
-    for (int n = 0; n < 256; ++n)
-        t.hexPairs[static_cast<std::size_t>(n)] = std::string{digits[n / 16], digits[n % 16]};
-
+Tables BuildTables() {
+    Tables t;
     for (int k = 1; k <= WebsafeCount; ++k) {
         const int n = k - 1;
         t.websafeRGB[k] = MakeRGB(51 * (n / 36), 51 * ((n / 6) % 6), 51 * (n % 6));
@@ -118,15 +122,46 @@ void InitTables() {
     for (int k = 1; k <= JavaScriptCount; ++k)
         t.javaScriptTips[k] =
             t.javaScriptNames[k] + " #" + HtmlHexDigits(Unpack(t.javaScriptColors[k]));
+    return t;
 }
 
-const std::string& HexPair(int value) { return tables().hexPairs.at(static_cast<std::size_t>(value)); }
-const ColorRGB& WebsafeRGB(int k) { return tables().websafeRGB[k]; }
-PackedColor WebsafeColors(int k) { return tables().websafeColors[k]; }
-PackedColor FailsafeColors(int k) { return tables().failsafeColors[k]; }
-const std::string& FailsafeTips(int k) { return tables().failsafeTips[k]; }
-PackedColor JavaScriptColors(int k) { return tables().javaScriptColors[k]; }
-const std::string& JavaScriptNames(int k) { return tables().javaScriptNames[k]; }
-const std::string& JavaScriptTips(int k) { return tables().javaScriptTips[k]; }
+// Built on first use, so nothing can read a table before it is filled. The tips are written with
+// HexPair while these tables are built, which is why the hex pairs are a table of their own.
+const Tables& tables() {
+    static const Tables t = BuildTables();
+    return t;
+}
+
+} // namespace
+
+void InitTables() {
+    hexPairs();
+    tables();
+}
+
+const std::string& HexPair(int value) {
+    return hexPairs().at(static_cast<std::size_t>(value));
+}
+const ColorRGB& WebsafeRGB(int k) {
+    return tables().websafeRGB[k];
+}
+PackedColor WebsafeColors(int k) {
+    return tables().websafeColors[k];
+}
+PackedColor FailsafeColors(int k) {
+    return tables().failsafeColors[k];
+}
+const std::string& FailsafeTips(int k) {
+    return tables().failsafeTips[k];
+}
+PackedColor JavaScriptColors(int k) {
+    return tables().javaScriptColors[k];
+}
+const std::string& JavaScriptNames(int k) {
+    return tables().javaScriptNames[k];
+}
+const std::string& JavaScriptTips(int k) {
+    return tables().javaScriptTips[k];
+}
 
 } // namespace kromvi

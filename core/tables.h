@@ -10,8 +10,8 @@ inline constexpr int WebsafeCount = 216;
 inline constexpr int FailsafeCount = 16;
 inline constexpr int JavaScriptCount = 140;
 
-// Builds HexPairs and the standard colour tables. Runs once at start-up; later calls rebuild the
-// same values. Everything below reads what it built, entries numbered from 1.
+// Builds HexPairs and the standard colour tables. Each is also built on its first read, so none
+// can be read empty; later calls change nothing. Entries are numbered from 1.
 void InitTables();
 
 const ColorRGB& WebsafeRGB(int k);

@@ -2,7 +2,6 @@
 
 #include "core/channel_parse.h"
 #include "palette_layout.h"
-#include "palette_reader.h"
 
 #include <cstdint>
 #include <string>
@@ -123,10 +122,6 @@ std::optional<ParsedPalette> ParsePaletteLines(const QStringList& lines) {
         palette.Names[k] = line->sliced(1, line->size() - 2).toStdString();
     }
     return palette;
-}
-
-std::optional<ParsedPalette> ParsePaletteLines() {
-    return ParsePaletteLines(PaletteFileLines);
 }
 
 } // namespace kromvi

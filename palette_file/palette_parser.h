@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/color_core.h"
+#include "core/constants.h"
 
 #include <QStringList>
 #include <optional>
@@ -18,8 +18,5 @@ struct ParsedPalette {
 // The palette held by the lines of a file (element 0 is line 1), or nothing when the file is
 // refused. Decides on the whole file before it answers; never throws for any content.
 std::optional<ParsedPalette> ParsePaletteLines(const QStringList& lines);
-
-// The same over PaletteFileLines, the lines of the file read last.
-std::optional<ParsedPalette> ParsePaletteLines();
 
 } // namespace kromvi

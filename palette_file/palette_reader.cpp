@@ -7,8 +7,6 @@
 
 namespace kromvi {
 
-QStringList PaletteFileLines;
-
 QStringList PaletteLinesFromBytes(QByteArrayView bytes) {
     const QString text = DecodePaletteText(bytes);
     QStringList lines;
@@ -27,7 +25,7 @@ QStringList PaletteLinesFromBytes(QByteArrayView bytes) {
     return lines;
 }
 
-void ReadPaletteLines(const QString& path) {
+QStringList ReadPaletteLines(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PaletteFileError("Cannot open " + path.toStdString() + ": " +
@@ -36,7 +34,7 @@ void ReadPaletteLines(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         throw PaletteFileError("Cannot read " + path.toStdString() + ": " +
                                file.errorString().toStdString());
-    PaletteFileLines = PaletteLinesFromBytes(bytes);
+    return PaletteLinesFromBytes(bytes);
 }
 
 } // namespace kromvi

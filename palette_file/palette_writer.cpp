@@ -54,11 +54,8 @@ std::string NameAsWritten(const std::string& name) {
     return DecodePaletteText(EncodePaletteText(QString::fromStdString(name))).toStdString();
 }
 
-void WritePaletteFile(const QString& path, ColorCore& core) {
-    const MarkColors colors = core.CurrentColors;
-    MarkNames names;
-    for (int k = 1; k <= MarkCount; ++k)
-        names[k] = core.Name(k);
+ParsedPalette WritePaletteFile(const QString& path, const MarkColors& colors,
+                               const MarkNames& names) {
     const QByteArray bytes = PaletteFileBytes(colors, names);
 
     // QSaveFile writes a temporary file beside the target and renames it over the target only
@@ -78,10 +75,10 @@ void WritePaletteFile(const QString& path, ColorCore& core) {
         throw PaletteFileError("Cannot write " + path.toStdString() + ": " +
                                file.errorString().toStdString());
 
-    for (int k = 1; k <= MarkCount; ++k) {
-        core.SavedColors[k] = colors[k];
-        core.SavedNames[k] = NameAsWritten(names[k]);
-    }
+    ParsedPalette written{colors, {}};
+    for (int k = 1; k <= MarkCount; ++k)
+        written.Names[k] = NameAsWritten(names[k]);
+    return written;
 }
 
 } // namespace kromvi

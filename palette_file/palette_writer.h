@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/color_core.h"
+#include "core/constants.h"
+#include "palette_parser.h"
 
 #include <QByteArray>
 #include <QString>
@@ -15,10 +16,11 @@ QByteArray PaletteFileBytes(const MarkColors& colors, const MarkNames& names);
 // A name as a palette file holds it: what reading it back from the file gives.
 std::string NameAsWritten(const std::string& name);
 
-// Writes the current palette (CurrentColors and the current names) to path, replacing the file
-// only once the new one is complete. Only then do SavedColors and SavedNames take what the file
-// holds. Throws PaletteFileError on any failure and leaves the previous file and the saved state
-// as they were.
-void WritePaletteFile(const QString& path, ColorCore& core);
+// Writes six colours and names to path, replacing the file only once the new one is complete.
+// Returns the palette as the file now holds it (each name as reading it back gives), which is
+// what the saved state takes. Throws PaletteFileError on any failure and leaves the previous file
+// as it was.
+ParsedPalette WritePaletteFile(const QString& path, const MarkColors& colors,
+                               const MarkNames& names);
 
 } // namespace kromvi

@@ -24,19 +24,14 @@ struct Sample {
     QByteArray bytes() const { return PaletteFileBytes(colors, names); }
 };
 
-// A core holding the sample palette, and a path in a folder of its own to save it to.
+// The sample palette, and a path in a folder of its own to save it to.
 struct OnDisk {
-    MainWindowHooks hooks;
-    ColorCore core{hooks};
+    Sample sample;
     QTemporaryDir dir;
     QString path = dir.filePath("palette.txt");
 
-    explicit OnDisk(const benchmark::State& state) {
-        const Sample sample(state);
-        core.CurrentColors = sample.colors;
-        for (int k = 1; k <= MarkCount; ++k)
-            core.NameEdited(k, sample.names[k]);
-    }
+    explicit OnDisk(const benchmark::State& state) : sample(state) {}
+    void Write() const { WritePaletteFile(path, sample.colors, sample.names); }
 };
 
 // Bytes to lines to palette: what opening a file costs after the disk read.
@@ -74,24 +69,19 @@ BENCHMARK(BM_FormatBytes)->Arg(0)->Arg(1);
 
 // A whole save to disk: temporary file, fsync, rename.
 void BM_WritePaletteFile(benchmark::State& state) {
-    OnDisk disk(state);
-    ColorCore& core = disk.core;
-    const QString& path = disk.path;
+    const OnDisk disk(state);
     for (auto _ : state)
-        WritePaletteFile(path, core);
+        disk.Write();
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_WritePaletteFile)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole open from disk: read the file, then parse it.
 void BM_ReadPaletteFile(benchmark::State& state) {
-    OnDisk disk(state);
-    ColorCore& core = disk.core;
-    const QString& path = disk.path;
-    WritePaletteFile(path, core);
+    const OnDisk disk(state);
+    disk.Write();
     for (auto _ : state) {
-        ReadPaletteLines(path);
-        auto parsed = ParsePaletteLines();
+        auto parsed = ParsePaletteLines(ReadPaletteLines(disk.path));
         benchmark::DoNotOptimize(parsed);
     }
     state.SetItemsProcessed(state.iterations());

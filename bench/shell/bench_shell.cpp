@@ -42,7 +42,8 @@ using Clock = std::chrono::steady_clock;
 
 struct ShownWindow {
     kromvi::QtPlatform platform;
-    kromvi::frmMain window{platform};
+    kromvi::ColorCore core;
+    kromvi::frmMain window{platform, core};
 
     ShownWindow() {
         if (!window.Load())

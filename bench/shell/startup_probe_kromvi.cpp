@@ -1,6 +1,6 @@
 // Kromvi's start-up exactly as main() runs it, quitting once the main window is shown.
 
-#include "shell/main_window/application.h"
+#include "app/application.h"
 #include "shell/platform/qt_platform.h"
 #include "startup_probe.h"
 

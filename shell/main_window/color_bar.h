@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/main_window_hooks.h"
+#include "core/constants.h"
 
 #include <QRect>
 #include <QWidget>

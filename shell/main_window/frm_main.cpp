@@ -20,8 +20,9 @@
 
 namespace kromvi {
 
-frmMain::frmMain(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), core_(*this) {
+frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
+    : QMainWindow(parent), platform_(platform), core_(core) {
+    core_.AttachHooks(*this);
     setObjectName(QStringLiteral("frmMain"));
     // Fixed size: minimise, close, no maximise.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -42,6 +43,10 @@ frmMain::frmMain(Platform& platform, QWidget* parent)
     ConnectEditor();
     ConnectValueBoxes();
     ConnectMenus();
+}
+
+frmMain::~frmMain() {
+    core_.DetachHooks();
 }
 
 bool frmMain::Load() {
@@ -67,6 +72,14 @@ bool frmMain::SavePaletteCommand() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    // The window manager's close is no user input, so it can arrive inside a procedure's pending
+    // events; closing there would pull the window from under the procedure. A fatal close goes
+    // through at once.
+    if (core_.InProcedure() && !core_.IsClosing) {
+        closeHeld_ = true;
+        event->ignore();
+        return;
+    }
     bool cancel = false;
     Run([&] { cancel = core_.QueryUnload(); });
     // A fatal error during the close closes all the same.
@@ -144,23 +157,13 @@ void frmMain::ConnectEditor() {
 
 void frmMain::ConnectValueBoxes() {
     TypedValueBoxes::Callbacks callbacks;
-    callbacks.setSliders = [this](const ColorRGB& color) { SetSliders(color); };
-    // The Dec/Hex switch refreshes and copies; before the start-up has selected a mark there is
-    // neither a colour to show nor a code to copy.
-    callbacks.refreshFromSliders = [this] {
-        if (core_.SelectedMark == 0)
-            return;
-        const ColorRGB sliders = SliderValues();
-        core_.RefreshColor(sliders.Red, sliders.Green, sliders.Blue);
-    };
-    callbacks.copyCode = [this] {
-        if (core_.SelectedMark != 0)
-            CopyCodeToClipboard();
-    };
+    callbacks.applyColor = [this](const ColorRGB& color) { core_.ApplyColor(color); };
+    callbacks.notationSwitched = [this] { core_.NotationSwitched(); };
     callbacks.guard = [this](const std::function<void()>& work) { Run(work); };
-    valueBoxes_ = new TypedValueBoxes({ui_.txtSetRed, ui_.txtSetGreen, ui_.txtSetBlue,
-                                       ui_.cmdSetColor, ui_.optSetDec, ui_.optSetHex},
-                                      platform_, std::move(callbacks), this);
+    valueBoxes_ =
+        new TypedValueBoxes({ui_.txtSetRed, ui_.txtSetGreen, ui_.txtSetBlue, ui_.cmdSetColor,
+                             ui_.optSetDec, ui_.optSetHex, ui_.setNotationGroup},
+                            platform_, std::move(callbacks), this);
 }
 
 void frmMain::ConnectMenus() {

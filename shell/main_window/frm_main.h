@@ -39,7 +39,9 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     Q_OBJECT
 
   public:
-    explicit frmMain(Platform& platform, QWidget* parent = nullptr);
+    // The window attaches itself to the core as its hooks for as long as it lives.
+    frmMain(Platform& platform, ColorCore& core, QWidget* parent = nullptr);
+    ~frmMain() override;
 
     // The Load event: the start-up order, with the clipboard timer running. False when a fatal
     // error ended it; the window must then not be shown.
@@ -76,6 +78,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void LockUpdates() override;
     void UnlockUpdates() override;
     void ProcessPendingEvents() override;
+    void ProceduresEnded() noexcept override;
     void ShowFatalErrorMessage() override;
     void UnloadAllWindows() override;
     void UnloadOtherWindows() override;
@@ -102,12 +105,15 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void EnablePasteColor(bool enabled) override;
 
     Platform& platform_;
-    ColorCore core_;
+    ColorCore& core_;
     MainWindowControls ui_;
     MainWindowMenus menus_;
     WindowCommands commands_;
     TypedValueBoxes* valueBoxes_ = nullptr;
     QList<QPointer<QWidget>> programWindows_;
+    // A close request came while one of the program's own procedures ran; it is issued again
+    // once the procedure has ended.
+    bool closeHeld_ = false;
 };
 
 } // namespace kromvi

@@ -48,6 +48,14 @@ void frmMain::ProcessPendingEvents() {
     platform_.ProcessPendingEvents();
 }
 
+void frmMain::ProceduresEnded() noexcept {
+    if (!closeHeld_)
+        return;
+    closeHeld_ = false;
+    // From the event loop, once the handler that ran the procedure has returned.
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void frmMain::ShowFatalErrorMessage() {
     platform_.ShowMessage(QString::fromStdString(FatalErrorText), MessageButtons::OK,
                           MessageIcon::Critical, Title);

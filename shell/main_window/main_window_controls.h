@@ -1,6 +1,7 @@
 #pragma once
 
-#include "core/main_window_hooks.h"
+#include "core/constants.h"
+#include "core/notation.h"
 #include "core/one_based.h"
 
 class QAction;

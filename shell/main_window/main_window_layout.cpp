@@ -63,6 +63,15 @@ QPushButton* Button(QWidget* parent, const QString& caption, const QString& tip 
     return button;
 }
 
+QLineEdit* ValueBox(QWidget* parent, const QString& tip) {
+    auto* box = new QLineEdit(parent);
+    // The program writes at most three characters ("255", "FF"), so the limit cuts nothing the
+    // program itself sets; it only stops longer typing or pasting.
+    box->setMaxLength(3);
+    box->setToolTip(tip);
+    return box;
+}
+
 QLineEdit* Chip(QWidget* parent, const QColor& color) {
     auto* chip = new QLineEdit(parent);
     chip->setReadOnly(true);
@@ -147,18 +156,24 @@ void BuildSmallFrame(MainWindowControls& c) {
     c.cmdJavaScript = Place(Button(f, QStringLiteral("JavaScript Palette")), "cmdJavaScript",
                             TwipRect(4335, 130, 1725, 375));
 
-    // The typed value boxes, Set and Dec/Hex: their tooltips, length limit and behaviour come
-    // from TypedValueBoxes.
-    c.txtSetRed = Place(new QLineEdit(f), "txtSetRed", TwipRect(6840, 175, 495, 300));
-    c.txtSetGreen = Place(new QLineEdit(f), "txtSetGreen", TwipRect(7395, 175, 495, 300));
-    c.txtSetBlue = Place(new QLineEdit(f), "txtSetBlue", TwipRect(7950, 175, 495, 300));
-    c.cmdSetColor =
-        Place(Button(f, QStringLiteral("Set")), "cmdSetColor", TwipRect(8580, 130, 585, 375));
+    // The typed value boxes, Set and Dec/Hex; their behaviour comes from TypedValueBoxes.
+    c.txtSetRed = Place(ValueBox(f, QStringLiteral("Type the red value")), "txtSetRed",
+                        TwipRect(6840, 175, 495, 300));
+    c.txtSetGreen = Place(ValueBox(f, QStringLiteral("Type the green value")), "txtSetGreen",
+                          TwipRect(7395, 175, 495, 300));
+    c.txtSetBlue = Place(ValueBox(f, QStringLiteral("Type the blue value")), "txtSetBlue",
+                         TwipRect(7950, 175, 495, 300));
+    c.cmdSetColor = Place(Button(f, QStringLiteral("Set"),
+                                 QStringLiteral("Click here to change the selected colour "
+                                                "according to the values to the left")),
+                          "cmdSetColor", TwipRect(8580, 130, 585, 375));
     c.cmdSetColor->setEnabled(false);
-    c.optSetDec = Place(new QRadioButton(QStringLiteral("Dec"), f), "optSetDec",
-                        TwipRect(9330, 210, 600, 270));
-    c.optSetHex = Place(new QRadioButton(QStringLiteral("Hex"), f), "optSetHex",
-                        TwipRect(10050, 210, 600, 270));
+    c.optSetDec = Place(
+        Option(f, QStringLiteral("Dec"), QStringLiteral("Click here for decimal colour values")),
+        "optSetDec", TwipRect(9330, 210, 600, 270));
+    c.optSetHex = Place(Option(f, QStringLiteral("Hex"),
+                               QStringLiteral("Click here for hexadecimal colour values")),
+                        "optSetHex", TwipRect(10050, 210, 600, 270));
     c.setNotationGroup = new QButtonGroup(f);
     c.setNotationGroup->setObjectName(QStringLiteral("optSetNotation"));
     c.setNotationGroup->addButton(c.optSetDec);

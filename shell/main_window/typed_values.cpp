@@ -26,45 +26,22 @@ int HexValue(std::string_view text) {
     return pair == "-1" ? -1 : HexByteValue(pair);
 }
 
-// Program-explicit enabled state, independent of whether an ancestor is disabled.
-bool SwitchedOn(const QWidget* w) {
-    return !w->testAttribute(Qt::WA_ForceDisabled);
-}
-
 } // namespace
 
 TypedValueBoxes::TypedValueBoxes(const Controls& controls, Platform& platform, Callbacks callbacks,
                                  QObject* parent)
     : QObject(parent), c_(controls), platform_(platform), callbacks_(std::move(callbacks)) {
     if (!c_.txtSetRed || !c_.txtSetGreen || !c_.txtSetBlue || !c_.cmdSetColor || !c_.optSetDec ||
-        !c_.optSetHex)
-        throw std::invalid_argument("TypedValueBoxes needs all six controls");
+        !c_.optSetHex || !c_.notationGroup || c_.optSetDec->group() != c_.notationGroup ||
+        c_.optSetHex->group() != c_.notationGroup)
+        throw std::invalid_argument("TypedValueBoxes needs all its controls, Dec and Hex grouped");
 
-    c_.txtSetRed->setToolTip(QStringLiteral("Type the red value"));
-    c_.txtSetGreen->setToolTip(QStringLiteral("Type the green value"));
-    c_.txtSetBlue->setToolTip(QStringLiteral("Type the blue value"));
-    c_.cmdSetColor->setToolTip(QStringLiteral(
-        "Click here to change the selected colour according to the values to the left"));
-    c_.optSetDec->setToolTip(QStringLiteral("Click here for decimal colour values"));
-    c_.optSetHex->setToolTip(QStringLiteral("Click here for hexadecimal colour values"));
-
-    // Without a group of their own, Qt's auto-exclusivity would tie Dec and Hex to every other
-    // option button in the same parent.
-    notationGroup_ = c_.optSetDec->group();
-    if (!notationGroup_ || notationGroup_ != c_.optSetHex->group()) {
-        notationGroup_ = new QButtonGroup(this);
-        notationGroup_->setObjectName(QStringLiteral("grpSetNotation"));
-        notationGroup_->addButton(c_.optSetDec);
-        notationGroup_->addButton(c_.optSetHex);
-    }
-    notationGroup_->setExclusive(true);
+    c_.notationGroup->setExclusive(true);
     // Before the connections below, so this first switch-on runs nothing: no mark is selected yet.
     c_.optSetDec->setChecked(true);
+    EnterState(State::Shown);
 
     for (QLineEdit* box : {c_.txtSetRed, c_.txtSetGreen, c_.txtSetBlue}) {
-        // The program writes at most three characters ("255", "FF"), so the limit cuts nothing
-        // the program itself sets; it only stops longer typing or pasting.
-        box->setMaxLength(3);
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this,
                 [this] { Guarded([this] { ValueBoxChanged(); }); });
@@ -91,10 +68,11 @@ bool TypedValueBoxes::IsDecimal() const {
     return c_.optSetDec->isChecked();
 }
 
-TypedValueBoxes::State TypedValueBoxes::CurrentState() const {
-    if (SwitchedOn(c_.cmdSetColor))
-        return State::Edited;
-    return SwitchedOn(c_.optSetDec) ? State::Shown : State::RefreshedWhileEdited;
+void TypedValueBoxes::EnterState(State state) {
+    state_ = state;
+    c_.cmdSetColor->setEnabled(state == State::Edited);
+    c_.optSetDec->setEnabled(state == State::Shown);
+    c_.optSetHex->setEnabled(state == State::Shown);
 }
 
 void TypedValueBoxes::ShowValues(const ColorRGB& color) {
@@ -117,7 +95,8 @@ void TypedValueBoxes::ShowValues(const ColorRGB& color) {
 }
 
 void TypedValueBoxes::DisableSetButton() {
-    c_.cmdSetColor->setEnabled(false);
+    // A refresh replaces what the user typed; the notation stays locked until a successful Set.
+    EnterState(state_ == State::Edited ? State::RefreshedWhileEdited : state_);
 }
 
 void TypedValueBoxes::SwitchSetDecOn() {
@@ -151,11 +130,9 @@ void TypedValueBoxes::SetColorFrom(Parser parse) {
             return;
         }
     }
-    if (callbacks_.setSliders)
-        callbacks_.setSliders(MakeRGB(values[0], values[1], values[2]));
-    c_.cmdSetColor->setEnabled(false);
-    c_.optSetDec->setEnabled(true);
-    c_.optSetHex->setEnabled(true);
+    if (callbacks_.applyColor)
+        callbacks_.applyColor(MakeRGB(values[0], values[1], values[2]));
+    EnterState(State::Shown);
 }
 
 void TypedValueBoxes::ShowIllegalValue(QLineEdit* box) {
@@ -166,18 +143,14 @@ void TypedValueBoxes::ShowIllegalValue(QLineEdit* box) {
 }
 
 void TypedValueBoxes::NotationSwitched() {
-    if (callbacks_.refreshFromSliders)
-        callbacks_.refreshFromSliders();
-    if (callbacks_.copyCode)
-        callbacks_.copyCode();
+    if (callbacks_.notationSwitched)
+        callbacks_.notationSwitched();
 }
 
 void TypedValueBoxes::ValueBoxChanged() {
     if (SuppressValueBoxEvents)
         return;
-    c_.cmdSetColor->setEnabled(true);
-    c_.optSetDec->setEnabled(false);
-    c_.optSetHex->setEnabled(false);
+    EnterState(State::Edited);
 }
 
 void TypedValueBoxes::ValueBoxFocused(QLineEdit* box, Qt::FocusReason reason) {

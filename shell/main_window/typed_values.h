@@ -16,9 +16,9 @@ namespace kromvi {
 class Platform;
 
 // The three boxes in which the user types the selected colour's channels, the Set button that
-// applies them and the Dec/Hex switch of their notation. The window owns and places the controls;
-// this object gives them their behaviour. The colour itself changes only through the sliders:
-// Set moves them, and the refresh that follows rewrites the boxes through ShowValues.
+// applies them and the Dec/Hex switch of their notation. The window builds, places and labels the
+// controls; this object gives them all their behaviour. The colour itself changes only through
+// the sliders: Set moves them, and the refresh that follows rewrites the boxes through ShowValues.
 class TypedValueBoxes : public QObject {
     Q_OBJECT
 
@@ -30,14 +30,16 @@ class TypedValueBoxes : public QObject {
         QPushButton* cmdSetColor = nullptr;
         QRadioButton* optSetDec = nullptr;
         QRadioButton* optSetHex = nullptr;
+        // Dec and Hex in a group of their own: otherwise Qt's auto-exclusivity would tie them to
+        // every other option button in the same parent.
+        QButtonGroup* notationGroup = nullptr;
     };
 
     struct Callbacks {
-        // Moves hsbRed, hsbGreen, hsbBlue in that order; each slider that changes refreshes.
-        std::function<void(const ColorRGB&)> setSliders;
-        // RefreshColor with the current slider values.
-        std::function<void()> refreshFromSliders;
-        std::function<void()> copyCode;
+        // The core's one way in for a colour: moves hsbRed, hsbGreen, hsbBlue in that order.
+        std::function<void(const ColorRGB&)> applyColor;
+        // Dec or Hex has just been switched on: the refresh and the copy in the new notation.
+        std::function<void()> notationSwitched;
         // Runs an event's work under the window's error handler. Without one the work runs bare.
         std::function<void(const std::function<void()>&)> guard;
     };
@@ -46,8 +48,7 @@ class TypedValueBoxes : public QObject {
     // edited: a refresh replaced the typing, but the notation stays locked until a successful Set.
     enum class State { Shown, Edited, RefreshedWhileEdited };
 
-    // Puts the two notation buttons into a group of their own (unless the window already did) and
-    // switches Dec on quietly: that is the switch's state before the program starts.
+    // Switches Dec on quietly: that is the switch's state before the program starts.
     TypedValueBoxes(const Controls& controls, Platform& platform, Callbacks callbacks,
                     QObject* parent = nullptr);
 
@@ -63,7 +64,7 @@ class TypedValueBoxes : public QObject {
     void SwitchSetDecOn();
 
     bool IsDecimal() const;
-    State CurrentState() const;
+    State CurrentState() const { return state_; }
 
     // Set in the notation in force, and in each notation.
     void SetColorClicked();
@@ -76,8 +77,6 @@ class TypedValueBoxes : public QObject {
     // A box gained the focus; Tab and Backtab select its whole text.
     void ValueBoxFocused(QLineEdit* box, Qt::FocusReason reason);
 
-    QButtonGroup* notationGroup() const { return notationGroup_; }
-
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -87,11 +86,13 @@ class TypedValueBoxes : public QObject {
     void SetColorFrom(Parser parse);
     void ShowIllegalValue(QLineEdit* box);
     void Guarded(const std::function<void()>& work);
+    // Set is enabled only while edited; the switch only while the boxes show the colour.
+    void EnterState(State state);
 
     Controls c_;
     Platform& platform_;
     Callbacks callbacks_;
-    QButtonGroup* notationGroup_ = nullptr;
+    State state_ = State::Shown;
 };
 
 } // namespace kromvi

@@ -25,6 +25,8 @@ class Platform {
     virtual void ClipboardClear() = 0;
     virtual void ClipboardSetText(const QString& text) = 0;
 
+    // Runs the queued events of the program (timer ticks, repaints, a window's close request).
+    // User input stays queued until the program is back in its event loop.
     virtual void ProcessPendingEvents() = 0;
 
     // Closes the window (its close event runs).

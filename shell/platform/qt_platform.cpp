@@ -81,7 +81,10 @@ void QtPlatform::ClipboardSetText(const QString& text) {
 }
 
 void QtPlatform::ProcessPendingEvents() {
-    QCoreApplication::processEvents();
+    // Only the program's own callers pump, in the middle of their work: timer ticks and repaints
+    // run, but a click or a key waits in the queue until the work is done, so it can never act on
+    // a half-selected mark or a half-loaded palette.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void QtPlatform::UnloadWindow(QWidget* window) {

@@ -6,7 +6,7 @@ using namespace kromvi;
 
 class TestChannelParse : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void stripLeadingZeros_data();
     void stripLeadingZeros();
     void decimal_data();
@@ -18,10 +18,14 @@ private slots:
 void TestChannelParse::stripLeadingZeros_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("all zeros keep one") << "000" << "0";
-    QTest::newRow("inner zero stays") << "0070" << "70";
-    QTest::newRow("single zero") << "0" << "0";
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("all zeros keep one") << "000"
+                                        << "0";
+    QTest::newRow("inner zero stays") << "0070"
+                                      << "70";
+    QTest::newRow("single zero") << "0"
+                                 << "0";
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestChannelParse::stripLeadingZeros() {
@@ -62,16 +66,26 @@ void TestChannelParse::hex_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("value");
-    QTest::newRow("lower case") << "ff" << "FF" << 255;
-    QTest::newRow("leading blank") << " 0a" << "0A" << 10;
-    QTest::newRow("trailing blank") << "7F " << "7F" << 127;
-    QTest::newRow("zero") << "00" << "00" << 0;
-    QTest::newRow("one digit") << "F" << "-1" << -1;
-    QTest::newRow("three digits") << "0FF" << "-1" << -1;
-    QTest::newRow("beyond F") << "FG" << "-1" << -1;
-    QTest::newRow("empty") << "" << "-1" << -1;
-    QTest::newRow("minus one") << "-1" << "-1" << -1;
-    QTest::newRow("blank inside") << "F F" << "-1" << -1;
+    QTest::newRow("lower case") << "ff"
+                                << "FF" << 255;
+    QTest::newRow("leading blank") << " 0a"
+                                   << "0A" << 10;
+    QTest::newRow("trailing blank") << "7F "
+                                    << "7F" << 127;
+    QTest::newRow("zero") << "00"
+                          << "00" << 0;
+    QTest::newRow("one digit") << "F"
+                               << "-1" << -1;
+    QTest::newRow("three digits") << "0FF"
+                                  << "-1" << -1;
+    QTest::newRow("beyond F") << "FG"
+                              << "-1" << -1;
+    QTest::newRow("empty") << ""
+                           << "-1" << -1;
+    QTest::newRow("minus one") << "-1"
+                               << "-1" << -1;
+    QTest::newRow("blank inside") << "F F"
+                                  << "-1" << -1;
 }
 
 void TestChannelParse::hex() {

@@ -2,7 +2,6 @@
 #include "core/tables.h"
 
 #include <QtTest>
-
 #include <functional>
 #include <stdexcept>
 
@@ -13,7 +12,7 @@ namespace {
 // Stands in for the main window: records what the core showed and behaves like real sliders,
 // whose every changed value raises the slider event at once.
 class RecordingHooks : public MainWindowHooks {
-public:
+  public:
     ColorCore* core = nullptr;
     QStringList log;
     ColorRGB sliders{};
@@ -81,7 +80,7 @@ public:
         setOne(sliders.*channel, static_cast<std::int16_t>(value));
     }
 
-private:
+  private:
     void setOne(std::int16_t& slider, std::int16_t value) {
         if (slider == value)
             return; // an unchanged slider raises no event
@@ -100,7 +99,7 @@ struct Fixture {
 
 class TestColorCore : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void startUpState();
     void startUpOrder();
     void newPaletteFailureUnlocksThenFails_data();
@@ -250,12 +249,11 @@ void TestColorCore::paletteChanged_data() {
         f.hooks.userMoves(&ColorRGB::Blue, 1);
         f.hooks.userMoves(&ColorRGB::Blue, 0);
     }) << false;
-    QTest::newRow("colour of an unselected mark") << std::function<void(Fixture&)>([](Fixture& f) {
-        f.core.CurrentColors[5].Red = 1;
-    }) << true;
-    QTest::newRow("another mark selected") << std::function<void(Fixture&)>([](Fixture& f) {
-        f.core.SelectMark(3);
-    }) << false;
+    QTest::newRow("colour of an unselected mark")
+        << std::function<void(Fixture&)>([](Fixture& f) { f.core.CurrentColors[5].Red = 1; })
+        << true;
+    QTest::newRow("another mark selected")
+        << std::function<void(Fixture&)>([](Fixture& f) { f.core.SelectMark(3); }) << false;
 }
 
 void TestColorCore::paletteChanged() {
@@ -352,7 +350,8 @@ void TestColorCore::colorBarScale_data() {
     QTest::newRow("red, last") << MakeRGB(255, 0, 0) << 256 << MakeRGB(255, 255, 255);
     QTest::newRow("100,150,200 first") << MakeRGB(100, 150, 200) << 1 << MakeRGB(0, 50, 100);
     QTest::newRow("100,150,200 itself") << MakeRGB(100, 150, 200) << 101 << MakeRGB(100, 150, 200);
-    QTest::newRow("100,150,200 blue full") << MakeRGB(100, 150, 200) << 156 << MakeRGB(155, 205, 255);
+    QTest::newRow("100,150,200 blue full")
+        << MakeRGB(100, 150, 200) << 156 << MakeRGB(155, 205, 255);
     QTest::newRow("100,150,200 last") << MakeRGB(100, 150, 200) << 256 << MakeRGB(255, 255, 255);
     QTest::newRow("grey, first") << MakeRGB(90, 90, 90) << 1 << MakeRGB(0, 0, 0);
     QTest::newRow("grey, middle") << MakeRGB(90, 90, 90) << 129 << MakeRGB(128, 128, 128);
@@ -390,11 +389,14 @@ void TestColorCore::colorPropertiesRename_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<QString>("nameAfter");
-    QTest::newRow("aqua offered as cyan, yes") << MakeRGB(0, 255, 255) << "aqua" << int(ResultYes) << true << "cyan";
+    QTest::newRow("aqua offered as cyan, yes")
+        << MakeRGB(0, 255, 255) << "aqua" << int(ResultYes) << true << "cyan";
     QTest::newRow("cyan, no") << MakeRGB(0, 255, 255) << "aqua" << int(ResultNo) << true << "aqua";
-    QTest::newRow("magenta already") << MakeRGB(255, 0, 255) << "magenta" << int(ResultOK) << false << "magenta";
+    QTest::newRow("magenta already")
+        << MakeRGB(255, 0, 255) << "magenta" << int(ResultOK) << false << "magenta";
     QTest::newRow("case counts") << MakeRGB(255, 0, 0) << "Red" << int(ResultYes) << true << "red";
-    QTest::newRow("no JavaScript name") << MakeRGB(51, 102, 153) << "x" << int(ResultOK) << false << "x";
+    QTest::newRow("no JavaScript name")
+        << MakeRGB(51, 102, 153) << "x" << int(ResultOK) << false << "x";
 }
 
 void TestColorCore::colorPropertiesRename() {
@@ -446,7 +448,8 @@ void TestColorCore::queryUnload_data() {
     QTest::newRow("cancel keeps everything") << true << int(ResultCancel) << true << true << false;
     QTest::newRow("no closes unsaved") << true << int(ResultNo) << true << false << false;
     QTest::newRow("yes saves then closes") << true << int(ResultYes) << true << false << true;
-    QTest::newRow("failed save keeps the window") << true << int(ResultYes) << false << true << true;
+    QTest::newRow("failed save keeps the window")
+        << true << int(ResultYes) << false << true << true;
 }
 
 void TestColorCore::queryUnload() {

@@ -7,7 +7,7 @@ using namespace kromvi;
 
 class TestColorProps : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InitTables(); }
     void letters_data();
     void letters();
@@ -41,10 +41,14 @@ void TestColorProps::givenNames_data() {
     QTest::addColumn<int>("packed");
     QTest::addColumn<QString>("tableName");
     QTest::addColumn<QString>("given");
-    QTest::newRow("aqua is given as cyan") << Pack(0, 255, 255) << "aqua" << "cyan";
-    QTest::newRow("fuchsia is given as magenta") << Pack(255, 0, 255) << "fuchsia" << "magenta";
-    QTest::newRow("plain") << Pack(25, 25, 112) << "midnightblue" << "midnightblue";
-    QTest::newRow("none") << Pack(1, 2, 3) << "" << "";
+    QTest::newRow("aqua is given as cyan") << Pack(0, 255, 255) << "aqua"
+                                           << "cyan";
+    QTest::newRow("fuchsia is given as magenta") << Pack(255, 0, 255) << "fuchsia"
+                                                 << "magenta";
+    QTest::newRow("plain") << Pack(25, 25, 112) << "midnightblue"
+                           << "midnightblue";
+    QTest::newRow("none") << Pack(1, 2, 3) << ""
+                          << "";
 }
 
 void TestColorProps::givenNames() {
@@ -74,7 +78,8 @@ void TestColorProps::report_data() {
         << "cyan";
     QTest::newRow("magenta also known as fuchsia")
         << Pack(255, 0, 255)
-        << websafe + gap + failsafe + gap + js + "magenta (also known as fuchsia)." << "magenta";
+        << websafe + gap + failsafe + gap + js + "magenta (also known as fuchsia)."
+        << "magenta";
     QTest::newRow("aliceblue") << Pack(240, 248, 255)
                                << notWebsafe + gap + notFailsafe + gap + js + "aliceblue."
                                << "aliceblue";

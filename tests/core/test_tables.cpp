@@ -9,7 +9,7 @@ using namespace kromvi;
 
 class TestTables : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InitTables(); }
     void hexPairs();
     void websafe_data();
@@ -71,9 +71,9 @@ void TestTables::websafePackedMatchesRGB() {
 
 void TestTables::failsafe() {
     // The sixteen basic colour keywords, in the program's order, checked against Qt's keywords.
-    const QStringList keywords{"black", "purple", "navy",    "teal",   "green", "olive",
-                               "maroon", "gray",  "fuchsia", "blue",   "aqua",  "lime",
-                               "yellow", "red",   "silver",  "white"};
+    const QStringList keywords{"black",  "purple", "navy",    "teal", "green", "olive",
+                               "maroon", "gray",   "fuchsia", "blue", "aqua",  "lime",
+                               "yellow", "red",    "silver",  "white"};
     for (int k = 1; k <= FailsafeCount; ++k) {
         const QColor qt = QColor::fromString(keywords.at(k - 1));
         QVERIFY(qt.isValid());

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace kromvi;
-    PaletteFileLines = PaletteLinesFromBytes(QByteArrayView(data, static_cast<qsizetype>(size)));
-    const auto parsed = ParsePaletteLines();
+    const auto parsed = ParsePaletteLines(
+        PaletteLinesFromBytes(QByteArrayView(data, static_cast<qsizetype>(size))));
     if (!parsed)
         return 0;
     const QByteArray written = PaletteFileBytes(parsed->Colors, parsed->Names);

@@ -1,14 +1,18 @@
-// Writing and reading palette files on disk: the round trip, the saved state, and failures that
-// must leave the previous file and the saved state alone.
+// Writing and reading palette files on disk: the round trip, what a save reports as written, and
+// failures that must leave the previous file alone.
 #include "core/tables.h"
 #include "palette_file/palette_file.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <csignal>
+#include <functional>
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kromvi;
@@ -32,24 +36,44 @@ QByteArray Fixture(const QString& name) {
     return ReadAll(QStringLiteral(KROMVI_PALETTE_DATA "/") + name);
 }
 
-// A core as after start-up, then edited: every colour and name differs from the saved state.
-struct EditedCore {
-    MainWindowHooks hooks;
-    ColorCore core{hooks};
-
-    EditedCore() {
-        InitTables();
-        core.StartUp();
-        const MarkColors colors{{MakeRGB(100, 149, 237), MakeRGB(0, 0, 0), MakeRGB(1, 2, 3),
-                                 MakeRGB(255, 255, 255), MakeRGB(25, 25, 112),
-                                 MakeRGB(255, 128, 0)}};
-        const MarkNames names{
-            {"a]b", "x, y", "  leading blanks", "", "A name of twenty-five ch.", "é and €"}};
-        core.CurrentColors = colors;
-        for (int k = 1; k <= MarkCount; ++k)
-            core.NameEdited(k, names[k]);
-    }
+// A palette unlike the new one in every colour and name.
+struct EditedPalette {
+    MarkColors colors{{MakeRGB(100, 149, 237), MakeRGB(0, 0, 0), MakeRGB(1, 2, 3),
+                       MakeRGB(255, 255, 255), MakeRGB(25, 25, 112), MakeRGB(255, 128, 0)}};
+    MarkNames names{
+        {"a]b", "x, y", "  leading blanks", "", "A name of twenty-five ch.", "é and €"}};
 };
+
+// Runs `work` as an unprivileged user when the test runs as root, who writes through read-only
+// permissions: in a child process that gives up root first, with the folder handed to that user.
+// Returns what `work` returned.
+bool AsUnprivilegedUser(const QString& folder, const std::function<bool()>& work) {
+    if (geteuid() != 0)
+        return work();
+    constexpr uid_t nobody = 65534;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    QStringList paths{folder};
+    while (it.hasNext())
+        paths.append(it.next());
+    for (const QString& path : paths) {
+        if (lchown(QFile::encodeName(path).constData(), nobody, nobody) != 0)
+            qFatal("cannot hand %s over", qPrintable(path));
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)
+            _exit(3);
+        _exit(work() ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    for (const QString& path : paths)
+        (void)lchown(QFile::encodeName(path).constData(), 0, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        qFatal("the unprivileged run failed");
+    return WEXITSTATUS(status) == 0;
+}
 
 // Makes writes past a few hundred bytes fail with EFBIG, as a full disk would, for as long as it
 // lives. The signal that would otherwise end the process is ignored.
@@ -78,11 +102,11 @@ class FileSizeLimit {
 
 class TestPaletteFileIo : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InitTables(); }
 
     void roundTrip();
-    void nameOutsideCodePageStaysChanged();
+    void nameOutsideCodePageReportedAsWritten();
     void replacesTheWholeFile();
     void failedSave_data();
     void failedSave();
@@ -95,45 +119,35 @@ void TestPaletteFileIo::roundTrip() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("palette.txt");
-    EditedCore edited;
-    ColorCore& core = edited.core;
-    QVERIFY(core.PaletteChanged());
+    const EditedPalette edited;
 
-    WritePaletteFile(path, core);
+    const ParsedPalette written = WritePaletteFile(path, edited.colors, edited.names);
 
-    QVERIFY(!core.PaletteChanged());
-    QCOMPARE(core.SavedColors, core.CurrentColors);
-    for (int k = 1; k <= MarkCount; ++k)
-        QCOMPARE(core.SavedNames[k], core.Name(k));
-
-    PaletteFileLines.clear();
-    ReadPaletteLines(path);
-    QCOMPARE(PaletteFileLines.size(), 49);
-    const auto parsed = ParsePaletteLines();
+    QCOMPARE(written.Colors, edited.colors);
+    QCOMPARE(written.Names, edited.names);
+    const QStringList lines = ReadPaletteLines(path);
+    QCOMPARE(lines.size(), 49);
+    const auto parsed = ParsePaletteLines(lines);
     QVERIFY(parsed);
-    QCOMPARE(parsed->Colors, core.CurrentColors);
-    for (int k = 1; k <= MarkCount; ++k)
-        QCOMPARE(QString::fromStdString(parsed->Names[k]), QString::fromStdString(core.Name(k)));
+    QVERIFY(*parsed == written);
 }
 
-void TestPaletteFileIo::nameOutsideCodePageStaysChanged() {
+void TestPaletteFileIo::nameOutsideCodePageReportedAsWritten() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("palette.txt");
-    EditedCore edited;
-    ColorCore& core = edited.core;
-    core.NameEdited(4, "Łódź");
+    EditedPalette edited;
+    edited.names[4] = "Łódź";
 
-    WritePaletteFile(path, core);
+    const ParsedPalette written = WritePaletteFile(path, edited.colors, edited.names);
 
-    // The file holds "?ód?"; the saved state says so, and the box still differs from it.
-    QCOMPARE(QString::fromStdString(core.SavedNames[4]), QString::fromUtf8("?ód?"));
-    QCOMPARE(core.SavedColors, core.CurrentColors);
-    QVERIFY(core.PaletteChanged());
-    ReadPaletteLines(path);
-    const auto parsed = ParsePaletteLines();
+    // The file holds "?ód?", and the save says so: the saved state then still differs from the
+    // name box, and the palette counts as changed.
+    QCOMPARE(QString::fromStdString(written.Names[4]), QString::fromUtf8("?ód?"));
+    QCOMPARE(written.Names[5], edited.names[5]);
+    const auto parsed = ParsePaletteLines(ReadPaletteLines(path));
     QVERIFY(parsed);
-    QCOMPARE(parsed->Names[4], core.SavedNames[4]);
+    QVERIFY(*parsed == written);
 }
 
 void TestPaletteFileIo::replacesTheWholeFile() {
@@ -141,14 +155,11 @@ void TestPaletteFileIo::replacesTheWholeFile() {
     QVERIFY(dir.isValid());
     const QString path = dir.filePath("palette.txt");
     WriteAll(path, QByteArray(10000, 'x'));
-    EditedCore edited;
-    MarkNames names;
-    for (int k = 1; k <= MarkCount; ++k)
-        names[k] = edited.core.Name(k);
+    const EditedPalette edited;
 
-    WritePaletteFile(path, edited.core);
+    WritePaletteFile(path, edited.colors, edited.names);
 
-    QCOMPARE(ReadAll(path), PaletteFileBytes(edited.core.CurrentColors, names));
+    QCOMPARE(ReadAll(path), PaletteFileBytes(edited.colors, edited.names));
 }
 
 void TestPaletteFileIo::failedSave_data() {
@@ -162,10 +173,6 @@ void TestPaletteFileIo::failedSave_data() {
 
 void TestPaletteFileIo::failedSave() {
     QFETCH(QString, how);
-    const bool root = geteuid() == 0;
-    if (root && how.startsWith("read-only"))
-        QSKIP("root writes through read-only permissions; the disk-full row covers the failure");
-
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QString path = dir.filePath("palette.txt");
@@ -183,24 +190,24 @@ void TestPaletteFileIo::failedSave() {
         QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
     const QStringList entriesBefore = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden);
 
-    EditedCore edited;
-    ColorCore& core = edited.core;
-    const MarkColors savedColors = core.SavedColors;
-    const MarkNames savedNames = core.SavedNames;
-    {
+    const EditedPalette edited;
+    const bool failed = AsUnprivilegedUser(dir.path(), [&] {
         std::optional<FileSizeLimit> limit;
         if (how == "disk full")
             limit.emplace(old.size() / 2);
-        QVERIFY_THROWS_EXCEPTION(PaletteFileError, WritePaletteFile(path, core));
-    }
+        try {
+            WritePaletteFile(path, edited.colors, edited.names);
+        } catch (const PaletteFileError&) {
+            return true;
+        }
+        return false;
+    });
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
+    QVERIFY2(failed, "the save reported success");
     QCOMPARE(ReadAll(dir.filePath("palette.txt")), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden), entriesBefore);
-    QCOMPARE(core.SavedColors, savedColors);
-    QCOMPARE(core.SavedNames, savedNames);
-    QVERIFY(core.PaletteChanged());
 }
 
 void TestPaletteFileIo::unreadableFile_data() {
@@ -214,9 +221,7 @@ void TestPaletteFileIo::unreadableFile() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("folder.txt"));
-    PaletteFileLines = QStringList{"kept"};
     QVERIFY_THROWS_EXCEPTION(PaletteFileError, ReadPaletteLines(dir.filePath(name)));
-    QCOMPARE(PaletteFileLines, QStringList{"kept"});
 }
 
 void TestPaletteFileIo::emptyFileAfterGoodOne() {
@@ -225,11 +230,10 @@ void TestPaletteFileIo::emptyFileAfterGoodOne() {
     WriteAll(dir.filePath("good.txt"), Fixture("written.txt"));
     WriteAll(dir.filePath("empty.txt"), QByteArray());
 
-    ReadPaletteLines(dir.filePath("good.txt"));
-    QVERIFY(ParsePaletteLines());
-    ReadPaletteLines(dir.filePath("empty.txt"));
-    QVERIFY(PaletteFileLines.isEmpty());
-    QVERIFY(!ParsePaletteLines());
+    QVERIFY(ParsePaletteLines(ReadPaletteLines(dir.filePath("good.txt"))));
+    const QStringList empty = ReadPaletteLines(dir.filePath("empty.txt"));
+    QVERIFY(empty.isEmpty());
+    QVERIFY(!ParsePaletteLines(empty));
 }
 
 QTEST_APPLESS_MAIN(TestPaletteFileIo)

@@ -1,5 +1,6 @@
 // The palette file's bytes, layouts, refusals, line ends and code page, without touching the disk
 // except to read the fixtures.
+#include "core/color_core.h"
 #include "core/tables.h"
 #include "palette_file/palette_file.h"
 
@@ -67,7 +68,7 @@ void AddEditColumns() {
 
 class TestPaletteFormat : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase() { InitTables(); }
 
     void writtenBytes();

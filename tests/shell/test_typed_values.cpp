@@ -27,6 +27,7 @@ struct Harness {
     QPushButton* set = new QPushButton(QStringLiteral("Set"), &window);
     QRadioButton* dec = new QRadioButton(QStringLiteral("Dec"), &window);
     QRadioButton* hex = new QRadioButton(QStringLiteral("Hex"), &window);
+    QButtonGroup* notation = new QButtonGroup(&window);
     QScrollBar* hsbRed = new QScrollBar(Qt::Horizontal, &window);
     QScrollBar* hsbGreen = new QScrollBar(Qt::Horizontal, &window);
     QScrollBar* hsbBlue = new QScrollBar(Qt::Horizontal, &window);
@@ -43,13 +44,18 @@ struct Harness {
         for (QWidget* w : std::initializer_list<QWidget*>{red, green, blue, set, dec, hex, hsbRed,
                                                           hsbGreen, hsbBlue})
             layout->addWidget(w);
+        // Built as the window builds them.
+        for (QLineEdit* box : {red, green, blue})
+            box->setMaxLength(3);
+        notation->addButton(dec);
+        notation->addButton(hex);
         for (QScrollBar* s : {hsbRed, hsbGreen, hsbBlue}) {
             s->setRange(0, 255);
             s->setFocusPolicy(Qt::NoFocus);
             QObject::connect(s, &QScrollBar::valueChanged, [this] { Refresh(); });
         }
         TypedValueBoxes::Callbacks callbacks;
-        callbacks.setSliders = [this](const ColorRGB& c) {
+        callbacks.applyColor = [this](const ColorRGB& c) {
             ++setSlidersCalls;
             if (throwInSetSliders)
                 throw std::runtime_error("slider");
@@ -57,8 +63,10 @@ struct Harness {
             hsbGreen->setValue(c.Green);
             hsbBlue->setValue(c.Blue);
         };
-        callbacks.refreshFromSliders = [this] { Refresh(); };
-        callbacks.copyCode = [this] { ++copies; };
+        callbacks.notationSwitched = [this] {
+            Refresh();
+            ++copies;
+        };
         callbacks.guard = [this](const std::function<void()>& work) {
             try {
                 work();
@@ -67,7 +75,8 @@ struct Harness {
             }
         };
         boxes = std::make_unique<TypedValueBoxes>(
-            TypedValueBoxes::Controls{red, green, blue, set, dec, hex}, platform, callbacks);
+            TypedValueBoxes::Controls{red, green, blue, set, dec, hex, notation}, platform,
+            callbacks);
     }
 
     ColorRGB Sliders() const {
@@ -152,13 +161,9 @@ void TestTypedValues::controlsSetUp() {
     Harness h;
     QVERIFY(h.dec->isChecked());
     QVERIFY(!h.hex->isChecked());
-    for (QLineEdit* box : {h.red, h.green, h.blue})
-        QCOMPARE(box->maxLength(), 3);
-    QCOMPARE(h.red->toolTip(), QStringLiteral("Type the red value"));
-    QCOMPARE(h.set->toolTip(),
-             QStringLiteral(
-                 "Click here to change the selected colour according to the values to the left"));
-    QCOMPARE(h.hex->toolTip(), QStringLiteral("Click here for hexadecimal colour values"));
+    QCOMPARE(h.boxes->CurrentState(), State::Shown);
+    QVERIFY(h.dec->isEnabled());
+    QVERIFY(!h.set->isEnabled());
     // Quietly: constructing the boxes refreshes and copies nothing.
     QCOMPARE(h.refreshes, 0);
     QCOMPARE(h.copies, 0);
@@ -345,17 +350,21 @@ void TestTypedValues::startUpSwitchOnOfDec() {
 }
 
 void TestTypedValues::notationButtonsStayApartFromOtherOptions() {
-    // Another option button in the same parent, as the mark selectors and autocopy options are.
-    Harness h;
-    auto* other = new QRadioButton(&h.window);
-    other->setChecked(true);
-    h.hex->click();
-    QVERIFY(other->isChecked());
-    QVERIFY(h.hex->isChecked());
-    QVERIFY(!h.dec->isChecked());
-    auto* another = new QRadioButton(&h.window);
-    another->click();
-    QVERIFY(h.hex->isChecked());
+    // Dec and Hex without a group of their own would be tied to every other option button in the
+    // same parent, as the mark selectors and autocopy options are: refused.
+    QWidget parent;
+    QLineEdit red(&parent), green(&parent), blue(&parent);
+    QPushButton set(&parent);
+    QRadioButton dec(&parent), hex(&parent);
+    FakePlatform platform;
+    QVERIFY_THROWS_EXCEPTION(
+        std::invalid_argument,
+        TypedValueBoxes({&red, &green, &blue, &set, &dec, &hex, nullptr}, platform, {}));
+    QButtonGroup other;
+    other.addButton(&dec);
+    QVERIFY_THROWS_EXCEPTION(
+        std::invalid_argument,
+        TypedValueBoxes({&red, &green, &blue, &set, &dec, &hex, &other}, platform, {}));
 }
 
 void TestTypedValues::editAndRefreshStates() {

@@ -21,7 +21,8 @@ inline char* toString(const ColorRGB& c) {
 // come only from Tick(): a test decides exactly when the timer fires, and never sleeps.
 struct WindowFixture {
     FakePlatform platform;
-    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(platform);
+    ColorCore core_;
+    std::unique_ptr<frmMain> window = std::make_unique<frmMain>(platform, core_);
 
     const MainWindowControls& ui() const { return window->controls(); }
     const MainWindowMenus& menus() const { return window->menus(); }

@@ -34,7 +34,22 @@ void FakePlatform::StopFailing(Op op) {
 }
 
 void FakePlatform::WhenEventsProcessed(std::function<void()> callback, int skip) {
-    pending_.push_back({std::move(callback), skip});
+    pending_.push_back({std::move(callback), skip, false});
+}
+
+void FakePlatform::WhenUserInput(std::function<void()> callback, int skip) {
+    pending_.push_back({std::move(callback), skip, true});
+}
+
+int FakePlatform::DeliverHeldInput() {
+    int delivered = 0;
+    while (!heldInput_.empty()) {
+        const std::function<void()> input = std::move(heldInput_.front());
+        heldInput_.pop_front();
+        input();
+        ++delivered;
+    }
+    return delivered;
 }
 
 int FakePlatform::Calls(Op op) const {
@@ -100,7 +115,10 @@ void FakePlatform::ProcessPendingEvents() {
     // Take the due callbacks out first: a callback may script more.
     std::deque<std::function<void()>> due;
     for (auto it = pending_.begin(); it != pending_.end();) {
-        if (it->skip == 0) {
+        if (it->skip == 0 && it->userInput) {
+            heldInput_.push_back(std::move(it->callback));
+            it = pending_.erase(it);
+        } else if (it->skip == 0) {
             due.push_back(std::move(it->callback));
             it = pending_.erase(it);
         } else {
@@ -114,12 +132,12 @@ void FakePlatform::ProcessPendingEvents() {
             due[i]();
         } catch (...) {
             for (std::size_t j = due.size(); j-- > i + 1;)
-                pending_.push_front({std::move(due[j]), 0});
+                pending_.push_front({std::move(due[j]), 0, false});
             throw;
         }
     }
     if (processQtEvents)
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void FakePlatform::UnloadWindow(QWidget* window) {

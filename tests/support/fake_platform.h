@@ -65,9 +65,18 @@ class FakePlatform : public Platform {
     void Fail(Op op, int skip = 0, int times = -1);
     void StopFailing(Op op);
 
-    // Runs `callback` inside a later ProcessPendingEvents: the `skip`-th call from now (0: the
-    // next one). A callback may throw; the error leaves ProcessPendingEvents.
+    // A program event (a timer tick, a window's close request, an error): runs `callback` inside
+    // a later ProcessPendingEvents, the `skip`-th call from now (0: the next one). A callback may
+    // throw; the error leaves ProcessPendingEvents.
     void WhenEventsProcessed(std::function<void()> callback, int skip = 0);
+    // User input (a click, a key): arrives during the `skip`-th ProcessPendingEvents from now but,
+    // as on the real desktop, is held there and runs only when the program is back in its event
+    // loop, which a test says with DeliverHeldInput().
+    void WhenUserInput(std::function<void()> callback, int skip = 0);
+    // Back in the event loop: runs the held user input in the order it arrived, and any input that
+    // arrives while it runs, until none is left. Returns how many ran.
+    int DeliverHeldInput();
+    int HeldInput() const { return static_cast<int>(heldInput_.size()); }
     // Also run the real Qt event queue in ProcessPendingEvents.
     bool processQtEvents = false;
 
@@ -128,6 +137,7 @@ class FakePlatform : public Platform {
     struct Pending {
         std::function<void()> callback;
         int skip;
+        bool userInput;
     };
 
     // Counts the call and throws when a failure is scripted for it.
@@ -140,6 +150,7 @@ class FakePlatform : public Platform {
     std::map<Op, FailRule> failures_;
     std::map<Op, int> calls_;
     std::deque<Pending> pending_;
+    std::deque<std::function<void()>> heldInput_;
 };
 
 } // namespace kromvi

@@ -1,11 +1,18 @@
 #include "application.h"
 
-#include "frm_main.h"
-
 #include <QApplication>
 #include <QTimer>
 
 namespace kromvi {
+
+Application::Application(Platform& platform) : platform_(platform), window_(platform, core_) {}
+
+bool Application::Start() {
+    if (!window_.Load())
+        return false;
+    window_.show();
+    return true;
+}
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown) {
     // No applicationDisplayName: X11 would append it to every window title.
@@ -13,12 +20,11 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
     QGuiApplication::setDesktopFileName(QStringLiteral("kromvi"));
 
-    frmMain window(platform);
+    Application program(platform);
     // Message boxes and every later window show the main window's icon.
-    QApplication::setWindowIcon(window.windowIcon());
-    if (!window.Load())
+    QApplication::setWindowIcon(program.window().windowIcon());
+    if (!program.Start())
         return 1;
-    window.show();
     if (afterShown)
         QTimer::singleShot(0, &app, afterShown);
     return app.exec();

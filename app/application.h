@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/color_core.h"
+#include "shell/main_window/frm_main.h"
+
+#include <functional>
+
+class QApplication;
+
+namespace kromvi {
+
+class Platform;
+
+// The one place where the program is put together: the program state, the main window, and the
+// commands that the other parts of the program provide, handed to the window.
+class Application {
+  public:
+    explicit Application(Platform& platform);
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    ColorCore& core() { return core_; }
+    frmMain& window() { return window_; }
+
+    // The main window's Load, then the window shown. False when a fatal error ended the start-up:
+    // no window is shown then and the program must end.
+    bool Start();
+
+  private:
+    Platform& platform_;
+    ColorCore core_;
+    frmMain window_;
+};
+
+// What main() does once the application object exists: the program's names and icon, the start,
+// then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.
+// `afterShown`, when given, runs once from the event loop after the window has been shown.
+int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown = {});
+
+} // namespace kromvi
