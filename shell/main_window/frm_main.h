@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/color_core.h"
-#include "guard.h"
+#include "core/guarded.h"
 #include "main_window_controls.h"
 
 #include <QList>
