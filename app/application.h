@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_core.h"
+#include "help/help_window_host.h"
 #include "shell/main_window/frm_main.h"
 
 #include <functional>
@@ -26,10 +27,16 @@ class Application {
     // no window is shown then and the program must end.
     bool Start();
 
+    HelpWindowHost& help() { return help_; }
+
   private:
+    void Help();
+    void About();
+
     Platform& platform_;
     ColorCore core_;
     frmMain window_;
+    HelpWindowHost help_;
 };
 
 // What main() does once the application object exists: the program's names and icon, the start,

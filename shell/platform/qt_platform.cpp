@@ -9,9 +9,10 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
+#include <QPalette>
 #include <QUrl>
 #include <QWidget>
+#include <iterator>
 #include <stdexcept>
 
 namespace kromvi {
@@ -155,8 +156,51 @@ void QtPlatform::ReleaseCapture() {
         grabber->releaseMouse();
 }
 
-QVariant QtPlatform::ReadSetting(const QString& key) {
-    return QSettings().value(key);
+// --- Help and About ---
+
+PackedColor QtPlatform::SystemColor(int index) {
+    struct Role {
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+    };
+    // The desktop's system colour numbers, in order, as the palette's roles.
+    // clang-format off
+    static constexpr Role roles[] = {
+        {QPalette::Active,   QPalette::Mid},             //  0 scroll bar
+        {QPalette::Active,   QPalette::Dark},            //  1 desktop
+        {QPalette::Active,   QPalette::Highlight},       //  2 active caption
+        {QPalette::Inactive, QPalette::Highlight},       //  3 inactive caption
+        {QPalette::Active,   QPalette::Window},          //  4 menu
+        {QPalette::Active,   QPalette::Base},            //  5 window
+        {QPalette::Active,   QPalette::Shadow},          //  6 window frame
+        {QPalette::Active,   QPalette::WindowText},      //  7 menu text
+        {QPalette::Active,   QPalette::Text},            //  8 window text
+        {QPalette::Active,   QPalette::HighlightedText}, //  9 caption text
+        {QPalette::Active,   QPalette::Window},          // 10 active border
+        {QPalette::Inactive, QPalette::Window},          // 11 inactive border
+        {QPalette::Active,   QPalette::Dark},            // 12 application workspace
+        {QPalette::Active,   QPalette::Highlight},       // 13 highlight
+        {QPalette::Active,   QPalette::HighlightedText}, // 14 highlighted text
+        {QPalette::Active,   QPalette::Button},          // 15 button face
+        {QPalette::Active,   QPalette::Dark},            // 16 button shadow
+        {QPalette::Disabled, QPalette::Text},            // 17 grey text
+        {QPalette::Active,   QPalette::ButtonText},      // 18 button text
+        {QPalette::Inactive, QPalette::HighlightedText}, // 19 inactive caption text
+        {QPalette::Active,   QPalette::Light},           // 20 button highlight
+        {QPalette::Active,   QPalette::Shadow},          // 21 dark 3D shadow
+        {QPalette::Active,   QPalette::Midlight},        // 22 light 3D face
+        {QPalette::Active,   QPalette::ToolTipText},     // 23 tooltip text
+        {QPalette::Active,   QPalette::ToolTipBase},     // 24 tooltip background
+    };
+    // clang-format on
+    if (index < 0 || index >= static_cast<int>(std::size(roles)))
+        return 0;
+    const QColor color = QApplication::palette().color(roles[index].group, roles[index].role);
+    return Pack(color.red(), color.green(), color.blue());
+}
+
+QString QtPlatform::ProgramDirectory() {
+    return QCoreApplication::applicationDirPath();
 }
 
 } // namespace kromvi

@@ -25,7 +25,12 @@ class QtPlatform : public Platform {
     PackedColor PixelAt(const QPoint& pos) override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
-    QVariant ReadSetting(const QString& key) override;
+
+    // --- Help and About ---
+    std::optional<QList<RegistryValue>> ListRegistryValues(RegistryRoot root,
+                                                           const QString& keyPath) override;
+    PackedColor SystemColor(int index) override;
+    QString ProgramDirectory() override;
 
   private:
     // One frozen window at a time, as the callers expect; a QPointer because the window may be

@@ -212,9 +212,26 @@ void FakePlatform::ReleaseCapture() {
     capturedWidget = nullptr;
 }
 
-QVariant FakePlatform::ReadSetting(const QString& key) {
-    Enter(Op::ReadSetting);
-    return settings.value(key);
+// --- Help and About ---
+
+std::optional<QList<RegistryValue>> FakePlatform::ListRegistryValues(RegistryRoot root,
+                                                                     const QString& keyPath) {
+    Enter(Op::ListRegistryValues);
+    const auto it = registry.find({root, keyPath});
+    if (it == registry.end())
+        return std::nullopt;
+    return it->second;
+}
+
+PackedColor FakePlatform::SystemColor(int index) {
+    Enter(Op::SystemColor);
+    const auto it = systemColors.find(index);
+    return it == systemColors.end() ? 0 : it->second;
+}
+
+QString FakePlatform::ProgramDirectory() {
+    Enter(Op::ProgramDirectory);
+    return programDirectory;
 }
 
 } // namespace kromvi

@@ -38,7 +38,10 @@ class FakePlatform : public Platform {
         PixelAt,
         SetCapture,
         ReleaseCapture,
-        ReadSetting,
+        // Help and About
+        ListRegistryValues,
+        SystemColor,
+        ProgramDirectory,
     };
 
     // The error a scripted failure throws.
@@ -83,7 +86,6 @@ class FakePlatform : public Platform {
     int colorDepth = 32;
     QPoint cursor;
     std::function<PackedColor(const QPoint&)> pixel = [](const QPoint&) { return 0; };
-    QHash<QString, QVariant> settings;
     bool openAddressSucceeds = true;
 
     // --- Records ------------------------------------------------------------------------------
@@ -123,7 +125,18 @@ class FakePlatform : public Platform {
     PackedColor PixelAt(const QPoint& pos) override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
-    QVariant ReadSetting(const QString& key) override;
+
+    // --- Help and About ---
+    // The registration: the values of each key by root and key path (as the program spells it).
+    std::map<std::pair<RegistryRoot, QString>, QList<RegistryValue>> registry;
+    // System colours by number; a number not listed reads black.
+    std::map<int, PackedColor> systemColors;
+    QString programDirectory;
+
+    std::optional<QList<RegistryValue>> ListRegistryValues(RegistryRoot root,
+                                                           const QString& keyPath) override;
+    PackedColor SystemColor(int index) override;
+    QString ProgramDirectory() override;
 
   private:
     struct Answer {
