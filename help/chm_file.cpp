@@ -10,12 +10,36 @@ namespace {
 // No page, picture or site map of a help file comes near this; a larger entry is damage.
 constexpr LONGUINT64 MaxEntrySize = 64 * 1024 * 1024;
 
-// Names inside the file are stored as UTF-8 with a leading "/".
-QByteArray InnerName(const QString& innerPath) {
+// Names inside the file are stored as UTF-8 with a leading "/". Folders, which end in "/", are
+// no files; nor is any name longer than the reader's own limit.
+std::optional<QByteArray> InnerName(const QString& innerPath) {
     QString name = innerPath;
     if (!name.startsWith(QLatin1Char('/')))
         name.prepend(QLatin1Char('/'));
-    return name.toUtf8();
+    if (name.endsWith(QLatin1Char('/')))
+        return std::nullopt;
+    QByteArray bytes = name.toUtf8();
+    if (bytes.size() > CHM_MAX_PATHLEN)
+        return std::nullopt;
+    return bytes;
+}
+
+struct LastEntry {
+    chmUnitInfo unit{};
+    bool found = false;
+};
+
+// The entry that ends furthest into the file's content: a file cut short loses it first.
+int FindLastEntry(chmFile*, chmUnitInfo* unit, void* context) {
+    auto* last = static_cast<LastEntry*>(context);
+    const auto end = [](const chmUnitInfo& u) { return u.start + u.length; };
+    if (unit->length > 0 && unit->length <= MaxEntrySize &&
+        (!last->found || unit->space > last->unit.space ||
+         (unit->space == last->unit.space && end(*unit) > end(last->unit)))) {
+        last->unit = *unit;
+        last->found = true;
+    }
+    return CHM_ENUMERATOR_CONTINUE;
 }
 
 // Texts the compiler stored: UTF-8 where they are valid UTF-8, else the Windows code page.
@@ -44,6 +68,12 @@ std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
     if (!handle)
         return nullptr;
     std::unique_ptr<ChmFile> file(new ChmFile(handle, path));
+    // A damaged file may still show its directory; it counts as a help file only when its last
+    // entry can be read whole.
+    LastEntry last;
+    chm_enumerate(handle, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, FindLastEntry, &last);
+    if (!last.found || !file->Read(QString::fromUtf8(last.unit.path)))
+        return nullptr;
     file->ReadSystemFile();
     return file;
 }
@@ -55,12 +85,11 @@ ChmFile::~ChmFile() {
 }
 
 std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
-    const QByteArray name = InnerName(innerPath);
-    // The reader's own limit for a name; no longer name can be in the file.
-    if (name.size() > CHM_MAX_PATHLEN)
+    const std::optional<QByteArray> name = InnerName(innerPath);
+    if (!name)
         return std::nullopt;
     chmUnitInfo unit{};
-    if (chm_resolve_object(handle_, name.constData(), &unit) != CHM_RESOLVE_SUCCESS)
+    if (chm_resolve_object(handle_, name->constData(), &unit) != CHM_RESOLVE_SUCCESS)
         return std::nullopt;
     if (unit.length > MaxEntrySize)
         return std::nullopt;
@@ -76,11 +105,9 @@ std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
 }
 
 bool ChmFile::Contains(const QString& innerPath) const {
-    const QByteArray name = InnerName(innerPath);
-    if (name.size() > CHM_MAX_PATHLEN)
-        return false;
+    const std::optional<QByteArray> name = InnerName(innerPath);
     chmUnitInfo unit{};
-    return chm_resolve_object(handle_, name.constData(), &unit) == CHM_RESOLVE_SUCCESS;
+    return name && chm_resolve_object(handle_, name->constData(), &unit) == CHM_RESOLVE_SUCCESS;
 }
 
 QStringList ChmFile::Files() const {

@@ -44,7 +44,7 @@ bool HelpBrowser::IsInternal(const QUrl& url) {
 }
 
 QString HelpBrowser::InnerPath(const QUrl& url) {
-    QString path = url.path(QUrl::FullyDecoded);
+    QString path = url.adjusted(QUrl::NormalizePathSegments).path(QUrl::FullyDecoded);
     if (!path.startsWith(QLatin1Char('/')))
         path.prepend(QLatin1Char('/'));
     return path;
