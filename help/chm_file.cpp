@@ -96,9 +96,9 @@ std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
     QByteArray content(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
     if (unit.length == 0)
         return content;
-    const LONGINT64 read = chm_retrieve_object(
-        handle_, &unit, reinterpret_cast<unsigned char*>(content.data()), 0,
-        static_cast<LONGINT64>(unit.length));
+    const LONGINT64 read =
+        chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(content.data()), 0,
+                            static_cast<LONGINT64>(unit.length));
     if (read != static_cast<LONGINT64>(unit.length))
         return std::nullopt;
     return content;

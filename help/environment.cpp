@@ -17,8 +17,7 @@ QString ExpandEnvironmentReferences(const QString& text, const EnvironmentLookup
         }
         result += QStringView(text).mid(i, open - i);
         const QString name = text.mid(open + 1, close - open - 1);
-        const std::optional<QString> value =
-            name.isEmpty() ? std::nullopt : lookup(name);
+        const std::optional<QString> value = name.isEmpty() ? std::nullopt : lookup(name);
         result += value ? *value : QStringView(text).mid(open, close - open + 1).toString();
         i = close + 1;
     }

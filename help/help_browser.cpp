@@ -25,8 +25,7 @@ QString DecodePage(const QByteArray& bytes) {
 
 } // namespace
 
-HelpBrowser::HelpBrowser(const ChmFile& file, QWidget* parent)
-    : QTextBrowser(parent), file_(file) {
+HelpBrowser::HelpBrowser(const ChmFile& file, QWidget* parent) : QTextBrowser(parent), file_(file) {
     // Every link goes through the help window, which keeps web and mail addresses out of here.
     setOpenLinks(false);
     setOpenExternalLinks(false);

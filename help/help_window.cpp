@@ -86,6 +86,8 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmFile> file, Platform& platform, QWidge
     if (!home.isEmpty())
         homeUrl_ = HelpBrowser::TopicUrl(home);
     resize(820, 580);
+    // Ready for the keys that scroll and move between links.
+    browser_->setFocus();
 }
 
 HelpWindow::~HelpWindow() = default;
@@ -114,13 +116,15 @@ void HelpWindow::BuildToolbar() {
         button->setAccessibleDescription(tip);
         return action;
     };
-    back_ = add("helpBack", QStringLiteral("Back"), ThemeIcon(this, "go-previous", QStyle::SP_ArrowBack),
+    back_ = add("helpBack", QStringLiteral("Back"),
+                ThemeIcon(this, "go-previous", QStyle::SP_ArrowBack),
                 QKeySequence(Qt::ALT | Qt::Key_Left), QStringLiteral("Alt+Left"));
     forward_ = add("helpForward", QStringLiteral("Forward"),
                    ThemeIcon(this, "go-next", QStyle::SP_ArrowForward),
                    QKeySequence(Qt::ALT | Qt::Key_Right), QStringLiteral("Alt+Right"));
-    home_ = add("helpHome", QStringLiteral("Home"), ThemeIcon(this, "go-home", QStyle::SP_DirHomeIcon),
-                QKeySequence(Qt::ALT | Qt::Key_Home), QStringLiteral("Alt+Home"));
+    home_ =
+        add("helpHome", QStringLiteral("Home"), ThemeIcon(this, "go-home", QStyle::SP_DirHomeIcon),
+            QKeySequence(Qt::ALT | Qt::Key_Home), QStringLiteral("Alt+Home"));
     back_->setEnabled(false);
     forward_->setEnabled(false);
     connect(back_, &QAction::triggered, browser_, &QTextBrowser::backward);
@@ -147,8 +151,8 @@ void HelpWindow::BuildContents() {
     for (const SiteMapEntry& entry : ReadSiteMap(*file_, name)) {
         const int depth = qMin(entry.depth, static_cast<int>(parents.size()));
         parents.resize(depth);
-        auto* item = depth == 0 ? new QTreeWidgetItem(contents_)
-                                : new QTreeWidgetItem(parents.back());
+        auto* item =
+            depth == 0 ? new QTreeWidgetItem(contents_) : new QTreeWidgetItem(parents.back());
         item->setText(0, entry.name);
         item->setData(0, LocalRole, entry.local);
         parents.append(item);
@@ -189,17 +193,16 @@ void HelpWindow::BuildIndex() {
     QStringList parents;
     for (const SiteMapEntry& entry : entries) {
         parents.resize(qMin(entry.depth, static_cast<int>(parents.size())));
-        auto* item = new QListWidgetItem(QString(parents.size() * 4, QLatin1Char(' ')) + entry.name,
-                                         index_);
+        auto* item =
+            new QListWidgetItem(QString(parents.size() * 4, QLatin1Char(' ')) + entry.name, index_);
         item->setData(LocalRole, entry.local);
         parents.append(entry.name);
         item->setData(KeywordRole, parents.join(QLatin1Char(' ')));
     }
     connect(indexFilter_, &QLineEdit::textChanged, this, &HelpWindow::FilterIndex);
     connect(indexFilter_, &QLineEdit::returnPressed, this, &HelpWindow::OpenFirstIndexMatch);
-    connect(index_, &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
-        OpenEntry(item->data(LocalRole).toString());
-    });
+    connect(index_, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* item) { OpenEntry(item->data(LocalRole).toString()); });
     page->setFocusProxy(indexFilter_);
     navigation_->addTab(page, QStringLiteral("&Index"));
     // Choosing the index means typing a keyword next.
@@ -214,8 +217,7 @@ void HelpWindow::FilterIndex(const QString& text) {
     QListWidgetItem* first = nullptr;
     for (int i = 0; i < index_->count(); ++i) {
         QListWidgetItem* item = index_->item(i);
-        const bool shown =
-            item->data(KeywordRole).toString().contains(wanted, Qt::CaseInsensitive);
+        const bool shown = item->data(KeywordRole).toString().contains(wanted, Qt::CaseInsensitive);
         item->setHidden(!shown);
         if (shown && !first)
             first = item;
@@ -269,8 +271,8 @@ void HelpWindow::SyncContents(const QUrl& page) {
     QTreeWidgetItemIterator it(contents_);
     for (; *it; ++it) {
         const QString local = (*it)->data(0, LocalRole).toString();
-        if (!local.isEmpty() &&
-            HelpBrowser::InnerPath(HelpBrowser::TopicUrl(local)).compare(path, Qt::CaseInsensitive) == 0) {
+        if (!local.isEmpty() && HelpBrowser::InnerPath(HelpBrowser::TopicUrl(local))
+                                        .compare(path, Qt::CaseInsensitive) == 0) {
             const QSignalBlocker quiet(contents_);
             contents_->setCurrentItem(*it);
             return;

@@ -89,8 +89,7 @@ bool HTMLHelp::IsValidCHMFile(const QString& name) {
     return false;
 }
 
-HTMLHelp::RegistryValueMatch HTMLHelp::FindRegistryValue(const QString& root,
-                                                         const QString& subkey,
+HTMLHelp::RegistryValueMatch HTMLHelp::FindRegistryValue(const QString& root, const QString& subkey,
                                                          const QString& valueName) {
     RegistryValueMatch result;
     // A failure ends the search with what it has found so far.

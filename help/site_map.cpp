@@ -45,8 +45,8 @@ QString DecodeEntities(const QString& text) {
 
 // The attribute `name` of a tag's attribute text, decoded; empty when it is missing.
 QString Attribute(const QString& attributes, const QString& name) {
-    static const QRegularExpression attribute(
-        QStringLiteral(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"));
+    static const QRegularExpression attribute(QStringLiteral(
+        R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*(?:"([^"]*)"|'([^']*)'|([^\s"'>]+)))re"));
     auto it = attribute.globalMatch(attributes);
     while (it.hasNext()) {
         const QRegularExpressionMatch m = it.next();

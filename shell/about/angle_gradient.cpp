@@ -84,8 +84,7 @@ QImage AngleGradient::Render(std::int32_t W, std::int32_t H, qreal ratio) const 
     return image;
 }
 
-std::int32_t AngleGradient::PaintGradientLines(QPainter& dc, std::int32_t W,
-                                               std::int32_t H) const {
+std::int32_t AngleGradient::PaintGradientLines(QPainter& dc, std::int32_t W, std::int32_t H) const {
     // The sweep line, long enough to cross the area at any angle, through the centre.
     const PointF C{static_cast<float>(W / 2), static_cast<float>(H / 2)};
     const double M = W > H ? W : H; // in double: M * M passes 32 bits on a very large area
@@ -169,9 +168,10 @@ std::int32_t AngleGradient::BlendColors(std::int32_t lColor1, std::int32_t lColo
     laRetColors[0] = lColor1;
     laRetColors[static_cast<std::size_t>(lSteps) - 1] = lColor2;
     for (std::int32_t i = 1; i <= lSteps - 2; ++i) {
-        laRetColors[static_cast<std::size_t>(i)] = RoundEven(i * static_cast<double>(dr) + r1) +
-                                                   256 * RoundEven(i * static_cast<double>(dg) + g1) +
-                                                   65536 * RoundEven(i * static_cast<double>(db) + b1);
+        laRetColors[static_cast<std::size_t>(i)] =
+            RoundEven(i * static_cast<double>(dr) + r1) +
+            256 * RoundEven(i * static_cast<double>(dg) + g1) +
+            65536 * RoundEven(i * static_cast<double>(db) + b1);
     }
     return lSteps;
 }

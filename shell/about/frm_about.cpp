@@ -85,7 +85,8 @@ frmAbout::frmAbout(Platform& platform, QWidget* owner) : QDialog(owner), platfor
     lblMailLink = new LinkLabel(FeedbackAddress(), picInfo);
     place(lblMailLink, "lblMailLink", TwipRect(1830, 2790, 2415, 315));
     lblDisclaimer = text("lblDisclaimer", Disclaimer, TwipRect(630, 3165, 4815, 660));
-    lblDisclaimer->setAccessibleName(QString(Disclaimer).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    lblDisclaimer->setAccessibleName(
+        QString(Disclaimer).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), picInfo);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -6,10 +6,10 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QPalette>
 #include <QUrl>
 #include <QWidget>
 #include <iterator>

@@ -58,19 +58,22 @@ void TestAboutWindow::labels_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("rect");
     // Positions within the panel, in pixels: the twips of the layout divided by 15.
-    QTest::newRow("lblTitle") << "lblTitle" << "Kromvi" << QRect(172, 14, 61, 21);
-    QTest::newRow("lblVersion") << "lblVersion" << "Version 6.1" << QRect(172, 39, 61, 21);
+    QTest::newRow("lblTitle") << "lblTitle"
+                              << "Kromvi" << QRect(172, 14, 61, 21);
+    QTest::newRow("lblVersion") << "lblVersion"
+                                << "Version 6.1" << QRect(172, 39, 61, 21);
     QTest::newRow("lblSlogan")
         << "lblSlogan"
         << "The easy colour manager for developers, designers, and other artistic people."
         << QRect(17, 63, 370, 21);
     QTest::newRow("lblCopyright") << "lblCopyright" << QString() << QRect(61, 88, 282, 21);
-    QTest::newRow("lblMoreInfo") << "lblMoreInfo" << "Learn more about Kromvi on the web:"
+    QTest::newRow("lblMoreInfo") << "lblMoreInfo"
+                                 << "Learn more about Kromvi on the web:"
                                  << QRect(106, 112, 192, 21);
     QTest::newRow("lblLink") << "lblLink" << HomePageAddress() << QRect(115, 137, 175, 21);
-    QTest::newRow("lblFeedbackInfo") << "lblFeedbackInfo"
-                                     << "Feedback and suggestions can be sent to:"
-                                     << QRect(81, 162, 242, 21);
+    QTest::newRow("lblFeedbackInfo")
+        << "lblFeedbackInfo"
+        << "Feedback and suggestions can be sent to:" << QRect(81, 162, 242, 21);
     QTest::newRow("lblMailLink") << "lblMailLink" << FeedbackAddress() << QRect(122, 186, 161, 21);
     QTest::newRow("lblDisclaimer") << "lblDisclaimer" << QString() << QRect(42, 211, 321, 44);
 }
@@ -154,12 +157,12 @@ void TestAboutWindow::linkOpens_data() {
     QTest::newRow("home page by the keyboard") << false << true << true << false << "";
     QTest::newRow("home page, error") << false << false << true << true << "Problem with browser.";
     // The desktop's refusal is reported too, though it raises no error.
-    QTest::newRow("home page, refused") << false << false << false << false
-                                        << "Problem with browser.";
+    QTest::newRow("home page, refused")
+        << false << false << false << false << "Problem with browser.";
     QTest::newRow("mail") << true << false << true << false << "";
     QTest::newRow("mail, error") << true << false << true << true << "Problem with mail client.";
-    QTest::newRow("mail, refused") << true << false << false << false
-                                   << "Problem with mail client.";
+    QTest::newRow("mail, refused")
+        << true << false << false << false << "Problem with mail client.";
 }
 
 void TestAboutWindow::linkOpens() {
@@ -185,7 +188,8 @@ void TestAboutWindow::linkOpens() {
     } else {
         QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
     }
-    const QString address = mail ? QStringLiteral("mailto:") + FeedbackAddress() : HomePageAddress();
+    const QString address =
+        mail ? QStringLiteral("mailto:") + FeedbackAddress() : HomePageAddress();
     QCOMPARE(platform.Calls(FakePlatform::Op::OpenAddress), 1);
     QCOMPARE(platform.openedAddresses, throws ? QStringList{} : QStringList{address});
     QCOMPARE(platform.messages.size(), message.isEmpty() ? 0 : 1);

@@ -85,8 +85,7 @@ void TestAngleGradient::angleIsKeptInRange_data() {
     QTest::newRow("tiny positive") << 1e-10f << 1e-10f;
     const double huge = 1e30f;
     QTest::newRow("huge") << 1e30f << static_cast<float>(std::fmod(huge, 360.0));
-    QTest::newRow("huge negative") << -1e30f
-                                   << static_cast<float>(360.0 - std::fmod(huge, 360.0));
+    QTest::newRow("huge negative") << -1e30f << static_cast<float>(360.0 - std::fmod(huge, 360.0));
     // Not finite: the angle stays as it was (45).
     QTest::newRow("NaN") << std::numeric_limits<float>::quiet_NaN() << 45.0f;
     QTest::newRow("infinity") << inf << 45.0f;
@@ -138,16 +137,16 @@ void TestAngleGradient::blendColors_data() {
     QTest::addColumn<std::int32_t>("steps");
     QTest::addColumn<QList<std::int32_t>>("table");
     const auto grey = [](int v) { return v * 0x010101; };
-    QTest::newRow("black to white in 4") << 0 << White << 4
-                                         << QList<std::int32_t>{0, grey(64), grey(128), White};
-    QTest::newRow("1 step gives both ends") << Blue << White << 1
-                                            << QList<std::int32_t>{Blue, White};
-    QTest::newRow("0 steps gives both ends") << Blue << White << 0
-                                             << QList<std::int32_t>{Blue, White};
+    QTest::newRow("black to white in 4")
+        << 0 << White << 4 << QList<std::int32_t>{0, grey(64), grey(128), White};
+    QTest::newRow("1 step gives both ends")
+        << Blue << White << 1 << QList<std::int32_t>{Blue, White};
+    QTest::newRow("0 steps gives both ends")
+        << Blue << White << 0 << QList<std::int32_t>{Blue, White};
     // 2.5 rounds to 2, the even neighbour, not to 3.
     QTest::newRow("halves to even") << 0 << 10 << 4 << QList<std::int32_t>{0, 2, 5, 10};
-    QTest::newRow("green and blue channels") << 0x0000FF << 0xFF0000 << 3
-                                             << QList<std::int32_t>{0x0000FF, 0x5500AA, 0xFF0000};
+    QTest::newRow("green and blue channels")
+        << 0x0000FF << 0xFF0000 << 3 << QList<std::int32_t>{0x0000FF, 0x5500AA, 0xFF0000};
     QTest::newRow("same colour") << Blue << Blue << 3 << QList<std::int32_t>{Blue, Blue, Blue};
 }
 

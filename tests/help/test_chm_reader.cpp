@@ -23,9 +23,8 @@ QString Text(const ChmFile& file, const QString& name) {
 }
 
 QSet<QString> Anchors(const QString& page) {
-    static const QRegularExpression anchor(
-        QStringLiteral(R"re(\b(?:name|id)\s*=\s*"([^"]*)")re"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression anchor(QStringLiteral(R"re(\b(?:name|id)\s*=\s*"([^"]*)")re"),
+                                           QRegularExpression::CaseInsensitiveOption);
     QSet<QString> names;
     auto it = anchor.globalMatch(page);
     while (it.hasNext())
@@ -124,7 +123,8 @@ void TestChmReader::everyLinkAndPictureOfEveryPageResolves() {
         for (const QString& reference : References(Text(*file_, name))) {
             if (const QString problem = Broken(*file_, page, reference); !problem.isEmpty())
                 broken.append(problem);
-            referenced.insert(HelpBrowser::InnerPath(HelpBrowser::TopicUrl(page).resolved(QUrl(reference))));
+            referenced.insert(
+                HelpBrowser::InnerPath(HelpBrowser::TopicUrl(page).resolved(QUrl(reference))));
         }
     }
     QVERIFY(pages > 0);

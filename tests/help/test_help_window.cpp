@@ -147,10 +147,14 @@ void TestHelpWindow::missingTopicShowsNotFound() {
 void TestHelpWindow::addressesInsideTheFile_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("title");
-    QTest::newRow("fragment") << "chm:/kromvi2.htm#bar" << "The main window";
-    QTest::newRow("query") << "chm:/kromvi2.htm?x=1" << "The main window";
-    QTest::newRow("percent-encoded") << "chm:/kromvi%32.htm" << "The main window";
-    QTest::newRow("dot segments") << "chm:/x/../kromvi4.htm" << "Colour code notations";
+    QTest::newRow("fragment") << "chm:/kromvi2.htm#bar"
+                              << "The main window";
+    QTest::newRow("query") << "chm:/kromvi2.htm?x=1"
+                           << "The main window";
+    QTest::newRow("percent-encoded") << "chm:/kromvi%32.htm"
+                                     << "The main window";
+    QTest::newRow("dot segments") << "chm:/x/../kromvi4.htm"
+                                  << "Colour code notations";
 }
 
 void TestHelpWindow::addressesInsideTheFile() {
@@ -217,15 +221,17 @@ void TestHelpWindow::outsideLinks_data() {
     QTest::addColumn<QString>("message");
     QTest::newRow("web") << "https://example.org/a?b=1" << true << "https://example.org/a?b=1"
                          << "";
-    QTest::newRow("web, browser refuses") << "http://example.org/" << false
-                                          << "http://example.org/" << "Problem with browser.";
-    QTest::newRow("mail") << "mailto:someone@example.org" << true
-                          << "mailto:someone@example.org" << "";
-    QTest::newRow("mail, mail program refuses") << "mailto:someone@example.org" << false
-                                                << "mailto:someone@example.org"
-                                                << "Problem with mail client.";
-    QTest::newRow("local file: not followed") << "file:///etc/passwd" << true << "" << "";
-    QTest::newRow("other scheme: not followed") << "javascript:alert(1)" << true << "" << "";
+    QTest::newRow("web, browser refuses") << "http://example.org/" << false << "http://example.org/"
+                                          << "Problem with browser.";
+    QTest::newRow("mail") << "mailto:someone@example.org" << true << "mailto:someone@example.org"
+                          << "";
+    QTest::newRow("mail, mail program refuses")
+        << "mailto:someone@example.org" << false << "mailto:someone@example.org"
+        << "Problem with mail client.";
+    QTest::newRow("local file: not followed") << "file:///etc/passwd" << true << ""
+                                              << "";
+    QTest::newRow("other scheme: not followed") << "javascript:alert(1)" << true << ""
+                                                << "";
 }
 
 void TestHelpWindow::outsideLinks() {
@@ -251,9 +257,8 @@ void TestHelpWindow::contentsAndIndex() {
     QVERIFY(window);
     QTreeWidget* contents = window->contents();
     QCOMPARE(contents->topLevelItem(0)->text(0), QStringLiteral("Welcome to Kromvi"));
-    QTreeWidgetItem* notations = contents->findItems(QStringLiteral("Colour code notations"),
-                                                     Qt::MatchExactly)
-                                     .value(0);
+    QTreeWidgetItem* notations =
+        contents->findItems(QStringLiteral("Colour code notations"), Qt::MatchExactly).value(0);
     QVERIFY(notations);
     QVERIFY(notations->childCount() > 0);
     emit contents->itemClicked(notations->child(0), 0);

@@ -95,8 +95,8 @@ class TestHtmlHelp : public QObject {
 
 void TestHtmlHelp::searchOrderAndMessages_data() {
     QTest::addColumn<QString>("chmFile");
-    // The registered values as "name=data" (a leading "+" marks no expansion); no key at all
-    // when the list is empty.
+    // The registered values as "name=data", split at the last "=" (a leading "+" marks no
+    // expansion); no key at all when the list is empty.
     QTest::addColumn<QStringList>("registered");
     QTest::addColumn<QStringList>("files");
     QTest::addColumn<std::int32_t>("handle");
@@ -113,8 +113,8 @@ void TestHtmlHelp::searchOrderAndMessages_data() {
     const QString missing = QStringLiteral("The file %1 does not exist.");
 
     QTest::newRow("registered and present: the registered file wins")
-        << chm << QStringList{"kromvi.chm={reg}"} << QStringList{in, beside} << 42
-        << QStringList{} << in << in << true << "{reg}" << true;
+        << chm << QStringList{"kromvi.chm={reg}"} << QStringList{in, beside} << 42 << QStringList{}
+        << in << in << true << "{reg}" << true;
     QTest::newRow("registered folder ending in a separator: no doubled one")
         << chm << QStringList{"kromvi.chm={reg}/"} << QStringList{in} << 42 << QStringList{} << in
         << in << true << "{reg}/" << true;
@@ -128,8 +128,8 @@ void TestHtmlHelp::searchOrderAndMessages_data() {
         << chm << QStringList{"kromvi.chm=%KROMVI_TEST_HELP_FOLDER%"} << QStringList{in} << 42
         << QStringList{} << in << in << true << "{reg}" << true;
     QTest::newRow("plain text value: no expansion")
-        << chm << QStringList{"+kromvi.chm=%KROMVI_TEST_HELP_FOLDER%"} << QStringList{beside}
-        << 42 << QStringList(2, missing.arg("%KROMVI_TEST_HELP_FOLDER%/kromvi.chm")) << QString()
+        << chm << QStringList{"+kromvi.chm=%KROMVI_TEST_HELP_FOLDER%"} << QStringList{beside} << 42
+        << QStringList(2, missing.arg("%KROMVI_TEST_HELP_FOLDER%/kromvi.chm")) << QString()
         << "%KROMVI_TEST_HELP_FOLDER%/kromvi.chm" << false << "%KROMVI_TEST_HELP_FOLDER%" << true;
     QTest::newRow("registered but missing: told twice, the program's folder not tried")
         << chm << QStringList{"kromvi.chm={reg}"} << QStringList{beside} << 42
@@ -146,18 +146,19 @@ void TestHtmlHelp::searchOrderAndMessages_data() {
     QTest::newRow("a path is tested unchanged, without the registration")
         << "{tmp}/elsewhere/kromvi.chm" << QStringList{"kromvi.chm={reg}"}
         << QStringList{"{tmp}/elsewhere/kromvi.chm", in} << 42 << QStringList{}
-        << "{tmp}/elsewhere/kromvi.chm" << "{tmp}/elsewhere/kromvi.chm" << false << "" << false;
+        << "{tmp}/elsewhere/kromvi.chm"
+        << "{tmp}/elsewhere/kromvi.chm" << false << "" << false;
     QTest::newRow("the name check ignores case")
-        << "KROMVI.CHM" << QStringList{} << QStringList{"{prog}/KROMVI.CHM"} << 42
-        << QStringList{} << "{prog}/KROMVI.CHM" << "{prog}/KROMVI.CHM" << false << "" << true;
+        << "KROMVI.CHM" << QStringList{} << QStringList{"{prog}/KROMVI.CHM"} << 42 << QStringList{}
+        << "{prog}/KROMVI.CHM"
+        << "{prog}/KROMVI.CHM" << false << "" << true;
     QTest::newRow("not a help file name")
-        << "kromvi.txt" << QStringList{"kromvi.txt={reg}"} << QStringList{"{prog}/kromvi.txt"}
-        << 42 << QStringList{"kromvi.txt is not a valid HTML Help file."} << QString()
-        << "kromvi.txt" << false << "" << false;
-    QTest::newRow("empty name")
-        << "" << QStringList{} << QStringList{} << 42
-        << QStringList{" is not a valid HTML Help file."} << QString() << "" << false << ""
-        << false;
+        << "kromvi.txt" << QStringList{"kromvi.txt={reg}"} << QStringList{"{prog}/kromvi.txt"} << 42
+        << QStringList{"kromvi.txt is not a valid HTML Help file."} << QString() << "kromvi.txt"
+        << false << "" << false;
+    QTest::newRow("empty name") << "" << QStringList{} << QStringList{} << 42
+                                << QStringList{" is not a valid HTML Help file."} << QString() << ""
+                                << false << "" << false;
     QTest::newRow("a wildcard is no file")
         << "{prog}/kromv?.chm" << QStringList{} << QStringList{beside} << 42
         << QStringList{missing.arg("{prog}/kromv?.chm")} << QString() << "{prog}/kromv?.chm"
@@ -169,6 +170,10 @@ void TestHtmlHelp::searchOrderAndMessages_data() {
         << chm << QStringList{} << QStringList{beside} << 0
         << QStringList{QStringLiteral("The file %1 could not be opened.").arg(beside)} << beside
         << beside << false << "" << true;
+    QTest::newRow("a registered name holding \"=\" keeps its folder whole")
+        << "a=b.chm" << QStringList{"a=b.chm={reg}"} << QStringList{"{reg}/a=b.chm"} << 42
+        << QStringList{} << "{reg}/a=b.chm"
+        << "{reg}/a=b.chm" << true << "{reg}" << true;
     // Two folders of some 200 bytes each, one of them with blanks, "%", "&" and quotes.
     const QString odd = QStringLiteral("{reg}/") + QString(100, QChar(0x00E9)) +
                         QStringLiteral("/ f\u00FCr % & 'Hilfe' ") + QString(150, QLatin1Char('x'));
@@ -202,7 +207,7 @@ void TestHtmlHelp::searchOrderAndMessages() {
             const bool plain = entry.startsWith(QLatin1Char('+'));
             if (plain)
                 entry.remove(0, 1);
-            const qsizetype equals = entry.indexOf(QLatin1Char('='));
+            const qsizetype equals = entry.lastIndexOf(QLatin1Char('='));
             values.append({entry.left(equals), folders.Expand(entry.mid(equals + 1)), !plain});
         }
         platform.registry[{RegistryRoot::LocalMachine, HelpKey}] = values;
@@ -257,8 +262,8 @@ void TestHtmlHelp::errorsNeverLeave_data() {
     QTest::newRow("registration unreadable: the program's folder")
         << FakePlatform::Op::ListRegistryValues << false << true << 1;
     QTest::newRow("message box fails") << FakePlatform::Op::ShowMessage << false << false << 0;
-    QTest::newRow("program folder unknown") << FakePlatform::Op::ProgramDirectory << false << true
-                                            << 0;
+    QTest::newRow("program folder unknown")
+        << FakePlatform::Op::ProgramDirectory << false << true << 0;
     // (the colour depth: nothing the class uses)
     QTest::newRow("help window fails") << FakePlatform::Op::ColorDepth << true << true << 1;
 }
@@ -290,13 +295,20 @@ void TestHtmlHelp::errorsNeverLeave() {
 void TestHtmlHelp::expandsEnvironmentReferences_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expanded");
-    QTest::newRow("one") << "%ROOT%\\Help" << "C:\\Windows\\Help";
-    QTest::newRow("two and text between") << "a%ROOT%b%HOME%c" << "aC:\\Windowsb/home/uc";
-    QTest::newRow("unknown stays") << "%NOPE%/x" << "%NOPE%/x";
-    QTest::newRow("unknown, then known") << "%NOPE%%ROOT%" << "%NOPE%C:\\Windows";
-    QTest::newRow("empty reference stays") << "100%% sure" << "100%% sure";
-    QTest::newRow("lone percent stays") << "50% off" << "50% off";
-    QTest::newRow("no references") << "/usr/share/kromvi" << "/usr/share/kromvi";
+    QTest::newRow("one") << "%ROOT%\\Help"
+                         << "C:\\Windows\\Help";
+    QTest::newRow("two and text between") << "a%ROOT%b%HOME%c"
+                                          << "aC:\\Windowsb/home/uc";
+    QTest::newRow("unknown stays") << "%NOPE%/x"
+                                   << "%NOPE%/x";
+    QTest::newRow("unknown, then known") << "%NOPE%%ROOT%"
+                                         << "%NOPE%C:\\Windows";
+    QTest::newRow("empty reference stays") << "100%% sure"
+                                           << "100%% sure";
+    QTest::newRow("lone percent stays") << "50% off"
+                                        << "50% off";
+    QTest::newRow("no references") << "/usr/share/kromvi"
+                                   << "/usr/share/kromvi";
 }
 
 void TestHtmlHelp::expandsEnvironmentReferences() {

@@ -8,8 +8,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
@@ -114,8 +114,7 @@ void TestQtPlatform::registryFromIniFiles_data() {
         << QStringList{group + "kromvi.chm=/usr/share/kromvi\nOTHER.CHM=\"/opt/x y\"\n"} << ""
         << machine << key << "OTHER.CHM=/opt/x y; kromvi.chm=/usr/share/kromvi";
     QTest::newRow("a comma in an unquoted value")
-        << QStringList{group + "kromvi.chm=/a, b\n"} << "" << machine << key
-        << "kromvi.chm=/a, b";
+        << QStringList{group + "kromvi.chm=/a, b\n"} << "" << machine << key << "kromvi.chm=/a, b";
     QTest::newRow("references stay for the reader to expand")
         << QStringList{group + "kromvi.chm=%HOME%/help\n"} << "" << machine << key
         << "kromvi.chm=%HOME%/help";
@@ -125,15 +124,14 @@ void TestQtPlatform::registryFromIniFiles_data() {
     QTest::newRow("key in the second folder only")
         << QStringList{"[Other]\nx=1\n", group + "kromvi.chm=/second\n"} << "" << machine << key
         << "kromvi.chm=/second";
-    QTest::newRow("no such key") << QStringList{"[Other]\nx=1\n"} << "" << machine << key
-                                 << "none";
+    QTest::newRow("no such key") << QStringList{"[Other]\nx=1\n"} << "" << machine << key << "none";
     QTest::newRow("no file") << QStringList{} << "" << machine << key << "none";
     QTest::newRow("the user's own file")
         << QStringList{group + "kromvi.chm=/machine\n"} << group + "kromvi.chm=/user\n"
         << static_cast<int>(RegistryRoot::CurrentUser) << key << "kromvi.chm=/user";
     QTest::newRow("a root without a file")
-        << QStringList{group + "kromvi.chm=/machine\n"} << "" << static_cast<int>(RegistryRoot::Users)
-        << key << "none";
+        << QStringList{group + "kromvi.chm=/machine\n"} << ""
+        << static_cast<int>(RegistryRoot::Users) << key << "none";
 }
 
 void TestQtPlatform::registryFromIniFiles() {
@@ -185,8 +183,8 @@ void TestQtPlatform::systemColours() {
     palette.setColor(QPalette::Disabled, QPalette::Text, QColor(100, 110, 120));
     QApplication::setPalette(palette);
     QtPlatform platform;
-    QCOMPARE(platform.SystemColor(5), Pack(1, 2, 3));       // window
-    QCOMPARE(platform.SystemColor(18), Pack(10, 20, 30));   // button text
+    QCOMPARE(platform.SystemColor(5), Pack(1, 2, 3));        // window
+    QCOMPARE(platform.SystemColor(18), Pack(10, 20, 30));    // button text
     QCOMPARE(platform.SystemColor(17), Pack(100, 110, 120)); // grey text
     QCOMPARE(platform.SystemColor(25), 0);
     QCOMPARE(platform.SystemColor(-1), 0);
