@@ -5,13 +5,24 @@
 
 namespace kromvi {
 
-Application::Application(Platform& platform) : platform_(platform), window_(platform, core_) {}
+Application::Application(Platform& platform)
+    : platform_(platform), window_(platform, core_), palettes_(core_) {
+    ConnectPaletteWindows(window_, palettes_);
+}
 
 bool Application::Start() {
     if (!window_.Load())
         return false;
     window_.show();
     return true;
+}
+
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
+    palettes.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+    WindowCommands& commands = window.commands();
+    commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
+    commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };
+    commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown) {
