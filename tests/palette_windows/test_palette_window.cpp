@@ -65,11 +65,16 @@ QColor ToQColor(const ColorRGB& c) {
     return QColor(c.Red, c.Green, c.Blue);
 }
 
-// The text the window's tooltip shows for a point, "" when none shows.
+QString ShownTip() {
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// Asks the window for its tooltip at a point, as Qt does when the pointer rests there; returns
+// the text shown, "" when none is.
 QString TipAt(PaletteWindow& window, QPoint at) {
     QHelpEvent help(QEvent::ToolTip, at, window.mapToGlobal(at));
     QCoreApplication::sendEvent(&window, &help);
-    return QToolTip::isVisible() ? QToolTip::text() : QString();
+    return ShownTip();
 }
 
 } // namespace
@@ -303,18 +308,20 @@ void TestPaletteWindow::clickNeedsPressAndReleaseOnOneCell() {
     QCOMPARE(p.hooks.given, expected);
 }
 
+// The pointer moves as a person's would; Qt's own tooltip timer asks the window for the text.
 void TestPaletteWindow::tooltipFollowsThePointer() {
     Palette p(PaletteKind::JavaScript);
     QVERIFY(p.ShowActive());
-    QCOMPARE(TipAt(*p.window, p.Middle(1)), QStringLiteral("aliceblue #F0F8FF"));
-    // Off the cell the tip goes; on the next cell it names that one.
+    QTest::mouseMove(p.window.get(), p.Middle(1));
+    QTRY_COMPARE(ShownTip(), QStringLiteral("aliceblue #F0F8FF"));
     QTest::mouseMove(p.window.get(), p.Middle(2));
-    QTRY_VERIFY(!QToolTip::isVisible());
-    QCOMPARE(TipAt(*p.window, p.Middle(2)), QStringLiteral("antiquewhite #FAEBD7"));
-    QCOMPARE(TipAt(*p.window, QPoint(0, 160)), QStringLiteral("indigo #4B0082"));
-    // Where no cell is, the tip goes.
+    QTRY_COMPARE(ShownTip(), QStringLiteral("antiquewhite #FAEBD7"));
+    // Where 57 stands over 50, the tip names 57.
+    QTest::mouseMove(p.window.get(), QPoint(0, 160));
+    QTRY_COMPARE(ShownTip(), QStringLiteral("indigo #4B0082"));
+    // Asked where no cell is, the window takes the tip away.
     TipAt(*p.window, QPoint(146, 10));
-    QTRY_VERIFY(!QToolTip::isVisible());
+    QTRY_COMPARE(ShownTip(), QString());
 }
 
 void TestPaletteWindow::keyboard_data() {
