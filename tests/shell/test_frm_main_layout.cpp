@@ -88,6 +88,8 @@ class TestFrmMainLayout : public QObject {
     void toolbar();
     void bundledPicturesAreNeverBlank();
     void colours();
+    void captionsAndTooltips_data();
+    void captionsAndTooltips();
 };
 
 void TestFrmMainLayout::windowFrame() {
@@ -402,6 +404,79 @@ void TestFrmMainLayout::colours() {
     QCOMPARE(ui.lblCode[VBHex]->textFormat(), Qt::PlainText);
     QCOMPARE(ui.lblCode[VBHex]->text(), QStringLiteral("&H000000FF&"));
     QVERIFY(ui.picPick->isHidden());
+}
+
+void TestFrmMainLayout::captionsAndTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    const auto row = [](const QString& name, const QString& caption, const QString& tip) {
+        QTest::newRow(qPrintable(name)) << name << caption << tip;
+    };
+    for (int i = 1; i <= MarkCount; ++i) {
+        row(QStringLiteral("txtName%1").arg(i), QStringLiteral("Type a colour name"),
+            QStringLiteral("Click and type a colour name"));
+        row(QStringLiteral("optColor%1").arg(i), QString(),
+            QStringLiteral("Click here to select this colour mark"));
+    }
+    row("cmdWebsafe", "Websafe Palette", "");
+    row("cmdFailsafe", "Failsafe Palette", "");
+    row("cmdJavaScript", "JavaScript Palette", "");
+    row("txtSetRed", "255", "Type the red value");
+    row("txtSetGreen", "0", "Type the green value");
+    row("txtSetBlue", "0", "Type the blue value");
+    row("cmdSetColor", "Set",
+        "Click here to change the selected colour according to the values to the left");
+    row("optSetDec", "Dec", "Click here for decimal colour values");
+    row("optSetHex", "Hex", "Click here for hexadecimal colour values");
+    row("fraAutoCopy", "Autocopy Setting", "");
+    const struct {
+        const char* caption;
+        const char* autocopy;
+        const char* copyName;
+        const char* copyCaption;
+        const char* copy;
+    } notations[] = {
+        {"HTML Hex", "HTML hex", "cmdCopyHTMLHex", "Copy HTML Hex", "HTML hex"},
+        {"VB Hex", "VB hex", "cmdCopyVBHex", "Copy VB Hex", "VB hex"},
+        {"VB", "VB", "cmdCopyVBCode", "Copy VB", "VB"},
+        {"C++ Hex", "C++ hex", "cmdCopyCppHex", "Copy C++ Hex", "C++ hex"},
+        {"Delphi Hex", "Delphi hex", "cmdCopyDelphiHex", "Copy Delphi Hex", "Delphi hex"},
+        {"Access", "Access long", "cmdCopyAccess", "Copy Access", "Access"},
+    };
+    for (int k = 1; k <= NotationCount; ++k) {
+        const auto& n = notations[k - 1];
+        row(QStringLiteral("optAutoCopy%1").arg(k), QLatin1String(n.caption),
+            QStringLiteral("Click here to autocopy the %1 code for every new colour from now on")
+                .arg(QLatin1String(n.autocopy)));
+        row(QLatin1String(n.copyName), QLatin1String(n.copyCaption),
+            QStringLiteral("Click here to copy the %1 code for the selected colour")
+                .arg(QLatin1String(n.copy)));
+    }
+    // Only the selected mark's sample carries the picker's tip.
+    row("picSample1", "", "Drag and drop from here to pick a colour anywhere on the screen");
+    for (int i = 2; i <= MarkCount; ++i)
+        row(QStringLiteral("picSample%1").arg(i), "", "");
+}
+
+// Every text and tooltip the window shows after start-up, against the program's own words.
+void TestFrmMainLayout::captionsAndTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    WindowFixture f;
+    QVERIFY(f.Load());
+    QWidget* control = f.window->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        shown = edit->text();
+    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        shown = frame->title();
+    QCOMPARE(shown, caption);
+    QCOMPARE(control->toolTip(), tip);
 }
 
 QTEST_MAIN(TestFrmMainLayout)
