@@ -2,9 +2,11 @@
 
 #include "core/notation.h"
 #include "core/tables.h"
+#include "shell/main_window/color_bar.h"
 #include "shell/main_window/window_look.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QToolBar>
@@ -90,6 +93,7 @@ class TestFrmMainLayout : public QObject {
     void colours();
     void captionsAndTooltips_data();
     void captionsAndTooltips();
+    void everyControlHasAnAccessibleName();
 };
 
 void TestFrmMainLayout::windowFrame() {
@@ -477,6 +481,40 @@ void TestFrmMainLayout::captionsAndTooltips() {
         shown = frame->title();
     QCOMPARE(shown, caption);
     QCOMPARE(control->toolTip(), tip);
+}
+
+// What a screen reader gets for each control a person can reach: a name, and the tooltip as the
+// description.
+void TestFrmMainLayout::everyControlHasAnAccessibleName() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    QStringList names;
+    for (QWidget* w : f.window->findChildren<QWidget*>()) {
+        const bool reachable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QScrollBar*>(w) || qobject_cast<QLabel*>(w) ||
+                               qobject_cast<ColorPatch*>(w) || w == f.ui().lblColorBar;
+        if (!reachable || !w->isVisibleTo(f.window.get()))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(face, qPrintable(w->objectName()));
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(w->objectName() + " has no accessible name"));
+        if (!w->toolTip().isEmpty())
+            QCOMPARE(face->text(QAccessible::Description), w->toolTip());
+        names << name;
+    }
+    for (const char* expected :
+         {"Colour mark 1", "Colour mark 6", "Name of colour mark 3", "Red", "Green", "Blue",
+          "Red value", "Brightness bar", "HTML hex code", "Access code", "Colour of mark 2"})
+        QVERIFY2(names.contains(QLatin1String(expected)), expected);
+
+    // The code labels carry their code as the description, and follow the colour.
+    f.ui().hsbGreen->setValue(128);
+    QCOMPARE(f.ui().lblCode[HTMLHex]->accessibleDescription(), QStringLiteral("#FF8000"));
+    // The bar tells which cell is under the pointer.
+    const QPoint cell3 = ColorBarView::CellRect(3).center();
+    QTest::mouseMove(f.ui().lblColorBar, cell3);
+    QCOMPARE(f.ui().lblColorBar->accessibleDescription(), QStringLiteral("Cell 3 of 256: #FF8202"));
 }
 
 QTEST_MAIN(TestFrmMainLayout)
