@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace kromvi {
 
@@ -14,7 +13,8 @@ bool Application::Start() {
     return true;
 }
 
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown) {
+int RunKromvi(QApplication& app, Platform& platform,
+              const std::function<void(QWidget*)>& whenShown) {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
@@ -25,8 +25,8 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>
     QApplication::setWindowIcon(program.window().windowIcon());
     if (!program.Start())
         return 1;
-    if (afterShown)
-        QTimer::singleShot(0, &app, afterShown);
+    if (whenShown)
+        whenShown(&program.window());
     return app.exec();
 }
 

@@ -358,13 +358,12 @@ void TestFrmMainLayout::toolbar() {
     QCOMPARE(f.ui().tbrTools->iconSize(), QSize(16, 16));
 }
 
-// Whatever the desktop's icon theme holds, the program's own pictures stand behind it.
+// No toolbar picture is blank, at either size.
 void TestFrmMainLayout::bundledPicturesAreNeverBlank() {
     for (const char* key :
          {"New", "Open", "JST", "Save", "Copy", "Paste", "FIND", "Help", "Properties"}) {
         for (int size : {16, 32}) {
-            const QImage image =
-                BundledToolbarIcon(QLatin1String(key)).pixmap(size, size).toImage();
+            const QImage image = ToolbarIcon(QLatin1String(key)).pixmap(size, size).toImage();
             QCOMPARE(image.size(), QSize(size, size));
             int opaque = 0;
             for (int y = 0; y < size; ++y)
