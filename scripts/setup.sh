@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libqt6svg6 libchm-dev fp-utils libxcb1-dev pkg-config
   xvfb xauth xdotool xclip imagemagick
   fonts-dejavu-core adwaita-icon-theme
+  at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
 )
 
 missing=()
