@@ -18,7 +18,7 @@ int RunKromvi(QApplication& app, Platform& platform,
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kromvi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
 
     Application program(platform);
     // Message boxes and every later window show the main window's icon.

@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool xclip imagemagick
   fonts-dejavu-core adwaita-icon-theme
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
+  appstream desktop-file-utils dpkg-dev lintian
 )
 
 missing=()
