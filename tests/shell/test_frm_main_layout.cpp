@@ -358,12 +358,17 @@ void TestFrmMainLayout::toolbar() {
     QCOMPARE(f.ui().tbrTools->iconSize(), QSize(16, 16));
 }
 
-// No toolbar picture is blank, at either size.
+// No toolbar picture is blank, at either size; a 16-pixel button on a screen at twice the scale
+// gets the 32-pixel picture itself, not the small one enlarged.
 void TestFrmMainLayout::bundledPicturesAreNeverBlank() {
     for (const char* key :
          {"New", "Open", "JST", "Save", "Copy", "Paste", "FIND", "Help", "Properties"}) {
+        const QIcon icon = ToolbarIcon(QLatin1String(key));
+        QImage sharp = icon.pixmap(QSize(16, 16), 2.0).toImage();
+        sharp.setDevicePixelRatio(1.0);
+        QCOMPARE(sharp, icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(sharp.format()));
         for (int size : {16, 32}) {
-            const QImage image = ToolbarIcon(QLatin1String(key)).pixmap(size, size).toImage();
+            const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
             QCOMPARE(image.size(), QSize(size, size));
             int opaque = 0;
             for (int y = 0; y < size; ++y)
@@ -372,7 +377,7 @@ void TestFrmMainLayout::bundledPicturesAreNeverBlank() {
             QVERIFY2(opaque > size * size / 8, key);
         }
     }
-    QVERIFY(!KromviIcon().pixmap(32, 32).isNull());
+    QVERIFY(!KromviIcon().pixmap(QSize(32, 32), 1.0).isNull());
 }
 
 void TestFrmMainLayout::colours() {
