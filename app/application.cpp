@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace kromvi {
 
@@ -25,19 +24,20 @@ void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
     commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
 }
 
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown) {
+int RunKromvi(QApplication& app, Platform& platform,
+              const std::function<void(QWidget*)>& whenShown) {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kromvi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
 
     Application program(platform);
     // Message boxes and every later window show the main window's icon.
     QApplication::setWindowIcon(program.window().windowIcon());
     if (!program.Start())
         return 1;
-    if (afterShown)
-        QTimer::singleShot(0, &app, afterShown);
+    if (whenShown)
+        whenShown(&program.window());
     return app.exec();
 }
 
