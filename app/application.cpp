@@ -1,11 +1,24 @@
 #include "application.h"
 
 #include <QApplication>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace kromvi {
 
-Application::Application(Platform& platform) : platform_(platform), window_(platform, core_) {}
+Application::Application(Platform& platform)
+    : platform_(platform), window_(platform, core_),
+      files_(platform, core_,
+             FileCommandWindow{&window_, window_.controls().hsbRed,
+                               window_.controls().picSampleContainer}) {
+    WindowCommands& commands = window_.commands();
+    commands.NewPalette = [this] { files_.NewPalette(); };
+    commands.OpenPalette = [this] { files_.OpenPalette(); };
+    commands.OpenPaletteInNotepad = [this] { files_.OpenPaletteInNotepad(); };
+    commands.SavePalette = [this] { return files_.SavePalette(); };
+    commands.SavePaletteAs = [this] { files_.SavePaletteAs(); };
+    commands.OpenPaletteFile = [this](const QString& path) { files_.OpenPaletteFile(path); };
+}
 
 bool Application::Start() {
     if (!window_.Load())
@@ -14,7 +27,12 @@ bool Application::Start() {
     return true;
 }
 
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown) {
+void Application::OpenPaletteFile(const QString& path) {
+    Guarded(core_, [&] { files_.OpenPaletteFile(path); });
+}
+
+int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown,
+              const QString& paletteFile) {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
@@ -25,6 +43,9 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>
     QApplication::setWindowIcon(program.window().windowIcon());
     if (!program.Start())
         return 1;
+    if (!paletteFile.isEmpty())
+        QTimer::singleShot(0, &app,
+                           [&program, paletteFile] { program.OpenPaletteFile(paletteFile); });
     if (afterShown)
         QTimer::singleShot(0, &app, afterShown);
     return app.exec();

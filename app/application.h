@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_core.h"
+#include "shell/file_commands/file_commands.h"
 #include "shell/main_window/frm_main.h"
 
 #include <functional>
@@ -26,15 +27,24 @@ class Application {
     // no window is shown then and the program must end.
     bool Start();
 
+    // A palette file named at start-up, opened as Open opens a file chosen in its dialog. A file
+    // that cannot be read or is refused shows its message; the new palette stays.
+    void OpenPaletteFile(const QString& path);
+
+    FileCommands& files() { return files_; }
+
   private:
     Platform& platform_;
     ColorCore core_;
     frmMain window_;
+    FileCommands files_;
 };
 
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.
-// `afterShown`, when given, runs once from the event loop after the window has been shown.
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown = {});
+// `afterShown`, when given, runs once from the event loop after the window has been shown;
+// `paletteFile`, when given, is opened from there.
+int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown = {},
+              const QString& paletteFile = {});
 
 } // namespace kromvi
