@@ -77,14 +77,7 @@ void FileCommands::OpenPalette() {
     if (running_)
         return;
     const Running running(*this);
-    saveCancelled_ = false;
-    // A cancelled Save As dialog still lets the user pick a file; a failed save stops here, so
-    // that the unsaved palette is not replaced.
-    const PromptResult prompt = ChangePrompt();
-    if (prompt == PromptResult::Cancel || prompt == PromptResult::SaveFailed || core_.IsClosing)
-        return;
-    window_.picSampleContainer->setEnabled(false);
-    if (!core_.PumpEvents())
+    if (!BeginOpen() || !core_.PumpEvents())
         return;
     const QString path = platform_.GetOpenFileName(window_.owner, OpenDialogTitle);
     if (path.isEmpty()) {
@@ -98,12 +91,19 @@ void FileCommands::OpenPaletteFile(const QString& path) {
     if (running_)
         return;
     const Running running(*this);
+    if (BeginOpen())
+        OpenChosenFile(path);
+}
+
+bool FileCommands::BeginOpen() {
     saveCancelled_ = false;
+    // A cancelled Save As dialog still lets the user pick a file; a failed save stops here, so
+    // that the unsaved palette is not replaced.
     const PromptResult prompt = ChangePrompt();
     if (prompt == PromptResult::Cancel || prompt == PromptResult::SaveFailed || core_.IsClosing)
-        return;
+        return false;
     window_.picSampleContainer->setEnabled(false);
-    OpenChosenFile(path);
+    return true;
 }
 
 void FileCommands::OpenChosenFile(const QString& path) {

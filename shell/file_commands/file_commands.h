@@ -80,6 +80,10 @@ class FileCommands {
     };
 
     PromptResult ChangePrompt();
+    // What Open does before its dialog: the change prompt, then the samples disabled. False when
+    // the open stops there.
+    bool BeginOpen();
+    // What Open does after its dialog: the file read and applied, or a warning.
     void OpenChosenFile(const QString& path);
     SaveResult Save();
     SaveResult SaveAs();
