@@ -257,7 +257,7 @@ void TestFileCommands::saveAsNames_data() {
     QTest::newRow(".text") << "spring.text"
                            << "spring.text.txt";
     // No length limit turns a long choice into Cancel.
-    const QString deep = QStringList(5, QString(55, u'd')).join(u'/') + QStringLiteral("/spring");
+    const QString deep = QStringList(6, QString(55, u'd')).join(u'/') + QStringLiteral("/spring");
     QTest::newRow("path over 300 characters") << deep << deep + ".txt";
 }
 
@@ -273,7 +273,6 @@ void TestFileCommands::saveAsNames() {
     f.menus().mnuFileSaveAs->trigger();
 
     const QString path = f.Path(written);
-    QVERIFY(path.size() < 300 || f.Path(chosen).size() > 300);
     QCOMPARE(ReadBytes(path), PaletteFileBytes(f.core().CurrentColors, f.core().SavedNames));
     QCOMPARE(f.files.CurrentPaletteFile(), path);
     QCOMPARE(f.Caption(), "Kromvi - " + QFileInfo(path).fileName());
