@@ -31,23 +31,24 @@ void Application::OpenPaletteFile(const QString& path) {
     Guarded(core_, [&] { files_.OpenPaletteFile(path); });
 }
 
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown,
+int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,
               const QString& paletteFile) {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kromvi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
 
     Application program(platform);
     // Message boxes and every later window show the main window's icon.
     QApplication::setWindowIcon(program.window().windowIcon());
     if (!program.Start())
         return 1;
+    if (whenShown)
+        whenShown(&program.window());
+    // From the event loop: the window is on the screen before any message about the file.
     if (!paletteFile.isEmpty())
         QTimer::singleShot(0, &app,
                            [&program, paletteFile] { program.OpenPaletteFile(paletteFile); });
-    if (afterShown)
-        QTimer::singleShot(0, &app, afterShown);
     return app.exec();
 }
 

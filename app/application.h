@@ -42,9 +42,9 @@ class Application {
 
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.
-// `afterShown`, when given, runs once from the event loop after the window has been shown;
-// `paletteFile`, when given, is opened from there.
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown = {},
-              const QString& paletteFile = {});
+// `whenShown`, when given, runs once with the main window right after it has been shown, before
+// the event loop starts; `paletteFile`, when given, is opened from the event loop.
+int RunKromvi(QApplication& app, Platform& platform,
+              const std::function<void(QWidget*)>& whenShown = {}, const QString& paletteFile = {});
 
 } // namespace kromvi

@@ -1,3 +1,4 @@
+#include "accessible_names.h"
 #include "color_bar.h"
 #include "color_patch.h"
 #include "main_window_controls.h"
@@ -292,6 +293,7 @@ MainWindowControls BuildMainWindowControls(QMainWindow* window) {
     BuildSmallFrame(c);
     BuildBigFrame(c);
     BuildCopyButtons(c);
+    NameForScreenReaders(c);
 
     c.tmrClip = new QTimer(window);
     c.tmrClip->setObjectName(QStringLiteral("tmrClip"));
