@@ -7,17 +7,12 @@
 namespace kromvi {
 
 Application::Application(Platform& platform)
-    : platform_(platform), window_(platform, core_),
+    : platform_(platform), window_(platform, core_), palettes_(core_),
       files_(platform, core_,
              FileCommandWindow{&window_, window_.controls().hsbRed,
                                window_.controls().picSampleContainer}) {
-    WindowCommands& commands = window_.commands();
-    commands.NewPalette = [this] { files_.NewPalette(); };
-    commands.OpenPalette = [this] { files_.OpenPalette(); };
-    commands.OpenPaletteInNotepad = [this] { files_.OpenPaletteInNotepad(); };
-    commands.SavePalette = [this] { return files_.SavePalette(); };
-    commands.SavePaletteAs = [this] { files_.SavePaletteAs(); };
-    commands.OpenPaletteFile = [this](const QString& path) { files_.OpenPaletteFile(path); };
+    ConnectPaletteWindows(window_, palettes_);
+    ConnectFileCommands(window_, files_);
 }
 
 bool Application::Start() {
@@ -29,6 +24,24 @@ bool Application::Start() {
 
 void Application::OpenPaletteFile(const QString& path) {
     Guarded(core_, [&] { files_.OpenPaletteFile(path); });
+}
+
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
+    palettes.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+    WindowCommands& commands = window.commands();
+    commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
+    commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };
+    commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
+}
+
+void ConnectFileCommands(frmMain& window, FileCommands& files) {
+    WindowCommands& commands = window.commands();
+    commands.NewPalette = [&files] { files.NewPalette(); };
+    commands.OpenPalette = [&files] { files.OpenPalette(); };
+    commands.OpenPaletteInNotepad = [&files] { files.OpenPaletteInNotepad(); };
+    commands.SavePalette = [&files] { return files.SavePalette(); };
+    commands.SavePaletteAs = [&files] { files.SavePaletteAs(); };
+    commands.OpenPaletteFile = [&files](const QString& path) { files.OpenPaletteFile(path); };
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,

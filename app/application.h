@@ -3,6 +3,7 @@
 #include "core/color_core.h"
 #include "shell/file_commands/file_commands.h"
 #include "shell/main_window/frm_main.h"
+#include "shell/palette_windows/palette_windows.h"
 
 #include <functional>
 
@@ -37,8 +38,17 @@ class Application {
     Platform& platform_;
     ColorCore core_;
     frmMain window_;
+    PaletteWindows palettes_;
     FileCommands files_;
 };
+
+// The palette windows' buttons open them, and each window loaded is one of the main window's
+// program windows.
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
+
+// The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
+// file commands.
+void ConnectFileCommands(frmMain& window, FileCommands& files);
 
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.

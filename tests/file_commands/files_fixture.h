@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/application.h"
 #include "palette_file/palette_file.h"
 #include "shell/file_commands/file_commands.h"
 #include "tests/shell/window_fixture.h"
@@ -63,15 +64,7 @@ struct FilesFixture : WindowFixture {
                        FileCommandWindow{window.get(), ui().hsbRed, ui().picSampleContainer}};
     QTemporaryDir dir;
 
-    FilesFixture() {
-        WindowCommands& c = window->commands();
-        c.NewPalette = [this] { files.NewPalette(); };
-        c.OpenPalette = [this] { files.OpenPalette(); };
-        c.OpenPaletteInNotepad = [this] { files.OpenPaletteInNotepad(); };
-        c.SavePalette = [this] { return files.SavePalette(); };
-        c.SavePaletteAs = [this] { files.SavePaletteAs(); };
-        c.OpenPaletteFile = [this](const QString& path) { files.OpenPaletteFile(path); };
-    }
+    FilesFixture() { ConnectFileCommands(*window, files); }
 
     QString Path(const QString& name) const { return dir.filePath(name); }
 
