@@ -36,7 +36,8 @@ for path in \
   "/usr/share/icons/hicolor/64x64/apps/$app_id.png" \
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   /usr/share/doc/kromvi/copyright \
-  /usr/share/doc/kromvi/changelog.gz; do
+  /usr/share/doc/kromvi/changelog.gz \
+  /usr/share/man/man1/kromvi.1.gz; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
 if grep -v -E '^/(usr|etc/xdg)(/|$)' "$work/contents" | grep -v -x '/' | grep -q .; then
@@ -48,7 +49,7 @@ echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies do not come from the program's libraries"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 
-lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 echo "--- lintian ---"
 cat "$work/lintian.log"
 if grep -q '^E:' "$work/lintian.log"; then
