@@ -1,5 +1,7 @@
 #include "qt_platform.h"
 
+#include "text_file_dialog.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -17,8 +19,6 @@
 
 namespace kromvi {
 namespace {
-
-const QString TextFileFilter = QStringLiteral("Text Files (*.txt)");
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -44,6 +44,19 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+QString ChooseTextFile(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode) {
+    // Owned by a QPointer: a fatal close may take the owner, and the dialog with it, while the
+    // dialog runs.
+    QPointer<QFileDialog> dialog = new QFileDialog(owner, title);
+    ConfigureTextFileDialog(*dialog, mode);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return {};
+    const QString path = accepted ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    return path;
 }
 
 } // namespace
@@ -102,11 +115,11 @@ void QtPlatform::LockWindowUpdate(QWidget* window) {
 }
 
 QString QtPlatform::GetSaveFileName(QWidget* owner, const QString& title) {
-    return QFileDialog::getSaveFileName(owner, title, QString(), TextFileFilter);
+    return ChooseTextFile(owner, title, QFileDialog::AcceptSave);
 }
 
 QString QtPlatform::GetOpenFileName(QWidget* owner, const QString& title) {
-    return QFileDialog::getOpenFileName(owner, title, QString(), TextFileFilter);
+    return ChooseTextFile(owner, title, QFileDialog::AcceptOpen);
 }
 
 void QtPlatform::OpenInTextViewer(const QString& path) {

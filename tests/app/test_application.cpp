@@ -1,39 +1,51 @@
-// The program as put together: the Help command with a fresh help object each time, the one help
-// window it keeps, and the home page command.
+// The program as app/ puts it together, on the fake platform: the window's file menu runs the file
+// commands, and a palette file named at start-up is opened as Open opens one.
 
 #include "app/application.h"
-#include "help/chm_file.h"
-#include "help/help_browser.h"
-#include "shell/about/about_links.h"
+#include "palette_file/palette_file.h"
+#include "shell/main_window/main_window_controls.h"
 #include "tests/support/fake_platform.h"
 
 #include <QAction>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QToolBar>
 #include <QtTest>
 
 using namespace kromvi;
 
+Q_DECLARE_METATYPE(kromvi::MessageResult)
+
 namespace {
 
-const QString HelpFile = QStringLiteral(KROMVI_BUILT_HELP_FILE);
+const QString ChangedQuestion =
+    QStringLiteral("The palette has been changed. Do you want to save it?");
 
-// The program on the fake platform, "installed" in a temporary folder.
+MarkColors SomeColors() {
+    return {{MakeRGB(100, 149, 237), MakeRGB(0, 0, 0), MakeRGB(1, 2, 3), MakeRGB(255, 255, 255),
+             MakeRGB(25, 25, 112), MakeRGB(255, 128, 0)}};
+}
+
+MarkNames SomeNames() {
+    return {{"Sky", "Night", "Almost black", "White", "Midnight", "Orange"}};
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
 struct Program {
-    QTemporaryDir folder;
     FakePlatform platform;
-    std::unique_ptr<Application> application;
+    Application app{platform};
 
-    explicit Program(bool withHelpFile) {
-        platform.programDirectory = folder.path();
-        if (withHelpFile)
-            QFile::copy(HelpFile, folder.filePath(QStringLiteral("kromvi.chm")));
-        application = std::make_unique<Application>(platform);
-        application->window().Load();
-        application->window().controls().tmrClip->stop();
+    bool Start() {
+        const bool started = app.Start();
+        app.window().controls().tmrClip->stop();
+        return started;
     }
-    frmMain& window() { return application->window(); }
-    void Help() { window().menus().mnuHelpHelp->trigger(); }
 };
 
 } // namespace
@@ -42,72 +54,84 @@ class TestApplication : public QObject {
     Q_OBJECT
 
   private slots:
-    void helpOpensOneWindow();
-    void helpWindowClosesWithTheProgram();
-    void missingHelpFileIsToldNotFatal();
-    void homePage_data();
-    void homePage();
+    void fileItemsRunTheFileCommands();
+    void paletteFileAtStartUp_data();
+    void paletteFileAtStartUp();
 };
 
-void TestApplication::helpOpensOneWindow() {
-    Program program(true);
-    program.Help();
-    QPointer<HelpWindow> window = program.application->help().window();
-    QVERIFY(window);
-    QVERIFY(window->isVisible());
-    QCOMPARE(window->file().path(), program.folder.filePath(QStringLiteral("kromvi.chm")));
-    QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Welcome to Kromvi"));
-    window->browser()->setSource(HelpBrowser::TopicUrl(QStringLiteral("kromvi6.htm")));
-    // A second Help brings the same window back to the first topic; nothing else is opened.
-    program.Help();
-    QCOMPARE(program.application->help().window(), window.data());
-    QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Welcome to Kromvi"));
-    QVERIFY(program.platform.messages.isEmpty());
-    QVERIFY(!program.window().core().IsClosing);
+void TestApplication::fileItemsRunTheFileCommands() {
+    Program p;
+    QVERIFY(p.Start());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const MainWindowMenus& m = p.app.window().menus();
+    // Toolbar buttons 1 to 4 are the first four items of the File menu.
+    const QList<QAction*> buttons = p.app.window().controls().tbrTools->actions().mid(0, 4);
+    QCOMPARE(buttons,
+             QList<QAction*>({m.mnuFileNew, m.mnuFileOpen, m.mnuFileOpenInNotepad, m.mnuFileSave}));
+
+    p.platform.AnswerNextSaveDialog(QString());
+    m.mnuFileSave->trigger(); // a new palette: Save runs Save As
+    p.platform.AnswerNextSaveDialog(dir.filePath("spring"));
+    m.mnuFileSaveAs->trigger();
+    p.platform.AnswerNextOpenDialog(dir.filePath("spring.txt"));
+    m.mnuFileOpenInNotepad->trigger();
+    p.app.core().ApplyColor(MakeRGB(1, 2, 3));
+    p.platform.AnswerNextMessage(ResultCancel, ChangedQuestion);
+    m.mnuFileOpen->trigger();
+    p.platform.AnswerNextMessage(ResultNo, ChangedQuestion);
+    m.mnuFileNew->trigger();
+
+    QCOMPARE(p.platform.FileDialogTitles(),
+             QStringList({"Save Palette As", "Save Palette As", "Open Palette In Notepad"}));
+    QCOMPARE(p.platform.textViewerPaths, QStringList{dir.filePath("spring.txt")});
+    QCOMPARE(p.app.files().CurrentPaletteFile(), QString());
+    QCOMPARE(p.app.window().windowTitle(), QStringLiteral("Kromvi - New palette"));
+    QVERIFY(!p.app.core().PaletteChanged());
+    QCOMPARE(p.platform.PendingMessageAnswers(), 0);
 }
 
-void TestApplication::helpWindowClosesWithTheProgram() {
-    Program program(true);
-    program.Help();
-    QPointer<HelpWindow> window = program.application->help().window();
-    QVERIFY(window);
-    program.window().show();
-    program.platform.UnloadWindow(&program.window());
-    QVERIFY(!program.window().isVisible());
-    QTRY_VERIFY(!window);
+void TestApplication::paletteFileAtStartUp_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("message"); // the end of the message shown; "" for none
+    QTest::newRow("palette file") << "good"
+                                  << "Kromvi - spring.txt"
+                                  << "";
+    QTest::newRow("refused file")
+        << "refused"
+        << "Kromvi - New palette"
+        << "This file has not been made in Kromvi and cannot be opened in Kromvi";
+    QTest::newRow("missing file") << "missing"
+                                  << "Kromvi - New palette"
+                                  << "This file could not be read.";
 }
 
-void TestApplication::missingHelpFileIsToldNotFatal() {
-    Program program(false);
-    const QString path = program.folder.filePath(QStringLiteral("kromvi.chm"));
-    program.platform.AnswerNextMessage(ResultOK,
-                                       QStringLiteral("The file %1 does not exist.").arg(path));
-    program.Help();
-    QCOMPARE(program.platform.messages.size(), 1);
-    QCOMPARE(program.platform.messages.front().title, QStringLiteral("HTML Help Class"));
-    QVERIFY(!program.application->help().window());
-    QVERIFY(!program.window().core().IsClosing);
-    QVERIFY(!program.window().core().FatalShown);
-}
-
-void TestApplication::homePage_data() {
-    QTest::addColumn<bool>("succeeds");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("opened") << true << "";
-    QTest::newRow("refused") << false << "Problem with browser.";
-}
-
-void TestApplication::homePage() {
-    QFETCH(bool, succeeds);
+void TestApplication::paletteFileAtStartUp() {
+    QFETCH(QString, how);
+    QFETCH(QString, caption);
     QFETCH(QString, message);
-    Program program(false);
-    program.platform.openAddressSucceeds = succeeds;
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("spring.txt");
+    if (how == "good")
+        WriteBytes(path, PaletteFileBytes(SomeColors(), SomeNames()));
+    if (how == "refused")
+        WriteBytes(path, "Hello\r\n");
+    Program p;
+    QVERIFY(p.Start());
     if (!message.isEmpty())
-        program.platform.AnswerNextMessage(ResultOK, message);
-    program.window().menus().mnuHomePage->trigger();
-    QCOMPARE(program.platform.openedAddresses, QStringList{HomePageAddress()});
-    QCOMPARE(program.platform.messages.size(), message.isEmpty() ? 0 : 1);
-    QVERIFY(!program.window().core().IsClosing);
+        p.platform.AnswerNextMessage(ResultOK, "You tried to open the file\r\n\r\n" + path +
+                                                   "\r\n\r\n" + message);
+
+    p.app.OpenPaletteFile(path);
+
+    QCOMPARE(p.app.window().windowTitle(), caption);
+    QCOMPARE(p.platform.messages.size(), message.isEmpty() ? 0 : 1);
+    QCOMPARE(p.app.core().CurrentColors, how == "good" ? SomeColors() : DefaultPalette());
+    QVERIFY(!p.app.core().PaletteChanged());
+    QVERIFY(!p.app.core().IsClosing);
+    QVERIFY(p.app.window().isVisible());
 }
 
 QTEST_MAIN(TestApplication)

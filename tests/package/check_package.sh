@@ -37,6 +37,7 @@ for path in \
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   /usr/share/doc/kromvi/copyright \
   /usr/share/doc/kromvi/changelog.gz \
+  /usr/share/man/man1/kromvi.1.gz \
   /usr/share/kromvi/kromvi.chm \
   /etc/xdg/kromvi/registry.ini; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
@@ -52,7 +53,7 @@ echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies do not come from the program's libraries"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 
-lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 echo "--- lintian ---"
 cat "$work/lintian.log"
 if grep -q '^E:' "$work/lintian.log"; then

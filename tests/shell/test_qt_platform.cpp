@@ -1,12 +1,14 @@
 // The Qt implementation of the platform, for the operations that need no modal dialog.
 
 #include "shell/platform/qt_platform.h"
+#include "shell/platform/text_file_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QListView>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -43,6 +45,8 @@ class TestQtPlatform : public QObject {
     void registryFromIniFiles_data();
     void registryFromIniFiles();
     void systemColours();
+    void textFileDialogs_data();
+    void textFileDialogs();
 };
 
 void TestQtPlatform::clipboardHoldsExactlyTheText() {
@@ -188,6 +192,45 @@ void TestQtPlatform::systemColours() {
     QCOMPARE(platform.SystemColor(17), Pack(100, 110, 120)); // grey text
     QCOMPARE(platform.SystemColor(25), 0);
     QCOMPARE(platform.SystemColor(-1), 0);
+}
+
+void TestQtPlatform::textFileDialogs_data() {
+    QTest::addColumn<QFileDialog::AcceptMode>("mode");
+    QTest::addColumn<QFileDialog::FileMode>("fileMode");
+    QTest::newRow("save") << QFileDialog::AcceptSave << QFileDialog::AnyFile;
+    QTest::newRow("open") << QFileDialog::AcceptOpen << QFileDialog::ExistingFile;
+}
+
+void TestQtPlatform::textFileDialogs() {
+    QFETCH(QFileDialog::AcceptMode, mode);
+    QFETCH(QFileDialog::FileMode, fileMode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : {"SPRING.TXT", "summer.txt", "autumn.dat"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // Shown without its own event loop: nothing here waits for a user.
+    QFileDialog dialog(nullptr, QStringLiteral("Open Palette In Kromvi"));
+    ConfigureTextFileDialog(dialog, mode);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+
+    QCOMPARE(dialog.acceptMode(), mode);
+    QCOMPARE(dialog.fileMode(), fileMode);
+    QCOMPARE(dialog.nameFilters(), QStringList{"Text Files (*.txt)"});
+    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(view);
+    const auto listed = [view] {
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), QStringList({"SPRING.TXT", "summer.txt"}));
 }
 
 QTEST_MAIN(TestQtPlatform)

@@ -154,8 +154,9 @@ void FakePlatform::LockWindowUpdate(QWidget* window) {
     lockHistory.append(window ? window->objectName() : QString());
 }
 
-QString FakePlatform::GetSaveFileName(QWidget*, const QString& title) {
+QString FakePlatform::GetSaveFileName(QWidget* owner, const QString& title) {
     Enter(Op::GetSaveFileName);
+    fileDialogs.append({title, owner});
     if (saveDialogPaths_.empty()) {
         Unexpected(QStringLiteral("save dialog \"%1\"").arg(title));
         return {};
@@ -165,8 +166,9 @@ QString FakePlatform::GetSaveFileName(QWidget*, const QString& title) {
     return path;
 }
 
-QString FakePlatform::GetOpenFileName(QWidget*, const QString& title) {
+QString FakePlatform::GetOpenFileName(QWidget* owner, const QString& title) {
     Enter(Op::GetOpenFileName);
+    fileDialogs.append({title, owner});
     if (openDialogPaths_.empty()) {
         Unexpected(QStringLiteral("open dialog \"%1\"").arg(title));
         return {};
@@ -232,6 +234,15 @@ PackedColor FakePlatform::SystemColor(int index) {
 QString FakePlatform::ProgramDirectory() {
     Enter(Op::ProgramDirectory);
     return programDirectory;
+}
+
+// --- File commands --------------------------------------------------------------------------
+
+QStringList FakePlatform::FileDialogTitles() const {
+    QStringList titles;
+    for (const FileDialog& dialog : fileDialogs)
+        titles.append(dialog.title);
+    return titles;
 }
 
 } // namespace kromvi

@@ -164,6 +164,16 @@ class FakePlatform : public Platform {
     std::map<Op, int> calls_;
     std::deque<Pending> pending_;
     std::deque<std::function<void()>> heldInput_;
+
+    // --- File commands ------------------------------------------------------------------------
+  public:
+    // Every file dialog shown, in order: its title and its owner window.
+    struct FileDialog {
+        QString title;
+        QWidget* owner;
+    };
+    QList<FileDialog> fileDialogs;
+    QStringList FileDialogTitles() const;
 };
 
 } // namespace kromvi
