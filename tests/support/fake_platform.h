@@ -2,7 +2,6 @@
 
 #include "shell/platform/platform.h"
 
-#include <QHash>
 #include <QList>
 #include <QPoint>
 #include <QString>
