@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -35,10 +36,12 @@ class FakePlatform : public Platform {
         OpenAddress,
         ColorDepth,
         CursorPos,
-        PixelAt,
         SetCapture,
         ReleaseCapture,
         ReadSetting,
+        // --- Screen colour picker ---
+        ReadScreenAroundPointer,
+        PickColorOnDesktop,
     };
 
     // The error a scripted failure throws.
@@ -82,7 +85,6 @@ class FakePlatform : public Platform {
 
     int colorDepth = 32;
     QPoint cursor;
-    std::function<PackedColor(const QPoint&)> pixel = [](const QPoint&) { return 0; };
     QHash<QString, QVariant> settings;
     bool openAddressSucceeds = true;
 
@@ -120,10 +122,26 @@ class FakePlatform : public Platform {
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;
     QPoint CursorPos() override;
-    PackedColor PixelAt(const QPoint& pos) override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
     QVariant ReadSetting(const QString& key) override;
+
+    // --- Screen colour picker ---
+    // The screen in device pixels: the pointer's native position and the colour of each pixel
+    // (-1 where a read fails). The screen is `screenSize` pixels from the origin; reads outside
+    // it are left transparent.
+    QPoint nativePointer;
+    QSize screenSize{1920, 1080};
+    std::function<PackedColor(const QPoint&)> pixel = [](const QPoint&) { return 0; };
+    // The desktop's picker: whether picks go through it, and the request waiting for an answer.
+    bool pickThroughDesktop = false;
+    std::function<void(const DesktopPick&)> desktopPickWaiting;
+    // Answers the waiting request, as the desktop would from the event loop.
+    void AnswerDesktopPick(const DesktopPick& pick);
+
+    ScreenPixels ReadScreenAroundPointer(int radius) override;
+    bool PickThroughDesktop() override { return pickThroughDesktop; }
+    bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
 
   private:
     struct Answer {

@@ -1,0 +1,82 @@
+#include "pick_magnifier.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace kromvi {
+namespace {
+
+constexpr int Margin = 6; // logical pixels around the magnified square
+
+} // namespace
+
+PickMagnifier::PickMagnifier(const QColor& designColor, QWidget* parent)
+    : QWidget(parent), color_(designColor) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void PickMagnifier::SetColor(PackedColor color) {
+    const ColorRGB c = Unpack(color);
+    const QColor next(c.Red, c.Green, c.Blue);
+    if (next == color_)
+        return;
+    color_ = next;
+    update();
+}
+
+void PickMagnifier::SetPixels(const QImage& around) {
+    if (around.isNull() && around_.isNull())
+        return;
+    around_ = around;
+    update();
+}
+
+PickMagnifier::Zoom PickMagnifier::ZoomFor(int pixelsAcross) const {
+    if (pixelsAcross <= 0)
+        return {};
+    const qreal ratio = devicePixelRatioF();
+    const int margin = static_cast<int>(std::ceil(Margin * ratio));
+    const int height = static_cast<int>(std::floor(this->height() * ratio));
+    const int width = static_cast<int>(std::floor(this->width() * ratio));
+    const int room = std::min(height, width / 2) - 2 * margin;
+    const int factor = room / pixelsAcross;
+    if (factor < 1)
+        return {};
+    const int side = factor * pixelsAcross;
+    return {QRect(width - margin - side, (height - side) / 2, side, side), factor};
+}
+
+void PickMagnifier::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), color_);
+    if (around_.isNull())
+        return;
+    const Zoom zoom = ZoomFor(around_.width());
+    if (zoom.factor == 0)
+        return;
+
+    // Drawn in device pixels, so that every screen pixel is a whole square and no edge blurs.
+    painter.resetTransform();
+    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    const QRect area = zoom.area;
+    // What lies off the screen shows as a hatch.
+    painter.fillRect(area, QColor(128, 128, 128));
+    painter.fillRect(area, QBrush(QColor(96, 96, 96), Qt::BDiagPattern));
+    painter.drawImage(area,
+                      around_.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+
+    // The picked pixel: framed black inside white, visible on any colour.
+    const int centre = around_.width() / 2;
+    const QRect picked(area.left() + centre * zoom.factor, area.top() + centre * zoom.factor,
+                       zoom.factor, zoom.factor);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(picked.adjusted(-2, -2, 1, 1));
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawRect(picked.adjusted(-1, -1, 0, 0));
+    painter.drawRect(area.adjusted(-1, -1, 0, 0));
+}
+
+} // namespace kromvi
