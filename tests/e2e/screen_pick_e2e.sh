@@ -61,14 +61,15 @@ pixel() {
 }
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 
-# --- The fixture: 200 x 150 device pixels at 2000,100, the column at x 2101 --------------------
+# --- The fixture: 200 x 150 device pixels in the screen's top right corner, the column at x 3101
 fill='#336699'
 column='#FF8000'
-fixture_left=2000
-fixture_top=100
-column_x=2101
-fill_x=2090
-pick_y=150
+fixture_left=3000
+fixture_top=0
+column_x=3101
+fill_x=3090
+pick_y=75
+corner_x=3199 # the last pixel of the screen: a read around it reaches past the edge
 QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$fixture" "$fixture_left" "$fixture_top" 200 150 \
   "$fill" $((column_x - fixture_left)) "$column" >"$work/fixture.log" 2>&1 &
 fixture_pid=$!
@@ -78,6 +79,7 @@ wait_for "the fixture's column is not $column at $column_x" pixel_is $column_x $
 for x in $((column_x - 1)) $((column_x + 1)) $fill_x; do
   wait_for "the fixture is not $fill at $x" pixel_is "$x" $pick_y "$fill"
 done
+wait_for "the fixture is not $fill in the corner" pixel_is $corner_x 0 "$fill"
 echo "fixture: $fill with a $column column at x $column_x"
 
 # --- One run of the program ---------------------------------------------------------------------
@@ -137,7 +139,8 @@ run_picks() {
   local name=$1
   pick $fill_x $pick_y "$fill"
   pick $column_x $pick_y "$column"
-  echo "$name: $fill and the one-pixel column $column picked"
+  pick $corner_x 0 "$fill"
+  echo "$name: $fill, the one-pixel column $column and the screen's corner picked"
 }
 
 # --- Scale 1, and a release lost to another window ----------------------------------------------
