@@ -9,6 +9,11 @@ namespace {
 
 constexpr int Margin = 6; // logical pixels around the magnified square
 
+// What lies off the screen: grey with dark diagonal lines.
+QRgb OffScreen(int x, int y) {
+    return (x + y) % 6 == 0 ? qRgb(96, 96, 96) : qRgb(128, 128, 128);
+}
+
 } // namespace
 
 PickMagnifier::PickMagnifier(const QColor& designColor, QWidget* parent)
@@ -29,7 +34,36 @@ void PickMagnifier::SetPixels(const QImage& around) {
     if (around.isNull() && around_.isNull())
         return;
     around_ = around;
+    magnified_ = QImage();
     update();
+}
+
+const QImage& PickMagnifier::Magnified(int factor) {
+    const int side = around_.width() * factor;
+    if (magnified_.width() == side)
+        return magnified_;
+    // Each screen pixel becomes a square of whole device pixels, nothing smoothed: each row of
+    // the screen is widened once, then copied down.
+    magnified_ = QImage(side, side, QImage::Format_RGB32);
+    const QImage source = around_.convertToFormat(QImage::Format_ARGB32);
+    for (int row = 0; row < source.height(); ++row) {
+        const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row));
+        const bool offScreen =
+            std::any_of(in, in + source.width(), [](QRgb p) { return qAlpha(p) == 0; });
+        for (int y = row * factor; y < (row + 1) * factor; ++y) {
+            auto* out = reinterpret_cast<QRgb*>(magnified_.scanLine(y));
+            if (y > row * factor && !offScreen) {
+                const auto* above = reinterpret_cast<const QRgb*>(magnified_.constScanLine(y - 1));
+                std::copy(above, above + side, out);
+                continue;
+            }
+            for (int x = 0; x < side; ++x) {
+                const QRgb pixel = in[x / factor];
+                out[x] = qAlpha(pixel) == 0 ? OffScreen(x, y) : (pixel | 0xFF000000u);
+            }
+        }
+    }
+    return magnified_;
 }
 
 PickMagnifier::Zoom PickMagnifier::ZoomFor(int pixelsAcross) const {

@@ -35,8 +35,12 @@ class PickMagnifier : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // The pixels scaled by `factor`, built once per set of pixels.
+    const QImage& Magnified(int factor);
+
     QColor color_;
     QImage around_;
+    QImage magnified_;
 };
 
 } // namespace kromvi
