@@ -4,7 +4,7 @@
 #include "shell/platform/desktop_portal_picker.h"
 
 #include <QDBusConnectionInterface>
-#include <QDBusInterface>
+#include <QDBusMessage>
 #include <QDBusReply>
 #include <QProcess>
 #include <QtTest>
@@ -18,19 +18,23 @@ namespace {
 
 const QString StandInService = QStringLiteral("org.freedesktop.portal.Desktop");
 
-QDBusInterface Control() {
-    return QDBusInterface(StandInService, QStringLiteral("/org/freedesktop/portal/desktop"),
-                          QStringLiteral("org.kromvi.PortalStandIn"));
+// A call to the stand-in's control interface.
+QDBusMessage Control(const QString& method, const QVariantList& arguments = {}) {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        StandInService, QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.kromvi.PortalStandIn"), method);
+    call.setArguments(arguments);
+    return QDBusConnection::sessionBus().call(call);
 }
 
 void Script(const QString& answer, const QList<double>& color = {0, 0, 0}, uint version = 2) {
     const QDBusReply<void> reply =
-        Control().call(QStringLiteral("Script"), answer, QVariant::fromValue(color), version);
+        Control(QStringLiteral("Script"), {answer, QVariant::fromValue(color), version});
     QVERIFY2(reply.isValid(), qPrintable(reply.error().message()));
 }
 
 uint StandInCalls() {
-    return QDBusReply<uint>(Control().call(QStringLiteral("Calls"))).value();
+    return QDBusReply<uint>(Control(QStringLiteral("Calls"))).value();
 }
 
 } // namespace
@@ -116,7 +120,7 @@ void TestDesktopPortalPicker::answers() {
     const bool asked = status != DesktopPick::Status::Unavailable;
     QCOMPARE(StandInCalls(), asked ? 1u : 0u);
     if (asked) {
-        const QDBusMessage last = Control().call(QStringLiteral("LastRequest"));
+        const QDBusMessage last = Control(QStringLiteral("LastRequest"));
         const QDBusArgument request = last.arguments().value(0).value<QDBusArgument>();
         QString parent, token;
         request.beginStructure();

@@ -86,6 +86,7 @@ class TestScreenPick : public QObject {
     void dragThenRelease();
     void otherButtons_data();
     void otherButtons();
+    void disabledSamplesStartNothing();
     void releaseOnThePressColourRaisesNoSliderEvent();
     void clickWithoutMove_data();
     void clickWithoutMove();
@@ -190,6 +191,23 @@ void TestScreenPick::otherButtons() {
     QCOMPARE(f.Mark(), Red);
     QCOMPARE(f.Sliders(), Red);
     QVERIFY(f.sliderSteps.isEmpty());
+}
+
+// The samples of the other marks, and every sample while the strip is disabled (during Open
+// Palette and until the autocopy after it), take no mouse input.
+void TestScreenPick::disabledSamplesStartNothing() {
+    PickFixture f;
+    f.Press(2);
+    f.MoveOver(Blueish, Qt::LeftButton, 2);
+    f.Release(2);
+    f.ui().picSampleContainer->setEnabled(false);
+    f.Press(1);
+    f.MoveOver(Blueish);
+    QVERIFY(!f.pick().Picking());
+    f.Release(1);
+    QVERIFY(f.Idle());
+    QCOMPARE(f.platform.Calls(FakePlatform::Op::SetCapture), 0);
+    QCOMPARE(f.core().CurrentColors, DefaultPalette());
 }
 
 void TestScreenPick::releaseOnThePressColourRaisesNoSliderEvent() {
