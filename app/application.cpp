@@ -1,11 +1,13 @@
 #include "application.h"
 
 #include <QApplication>
-#include <QTimer>
 
 namespace kromvi {
 
-Application::Application(Platform& platform) : platform_(platform), window_(platform, core_) {}
+Application::Application(Platform& platform)
+    : platform_(platform), window_(platform, core_), palettes_(core_) {
+    ConnectPaletteWindows(window_, palettes_);
+}
 
 bool Application::Start() {
     if (!window_.Load())
@@ -14,19 +16,28 @@ bool Application::Start() {
     return true;
 }
 
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown) {
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
+    palettes.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+    WindowCommands& commands = window.commands();
+    commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
+    commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };
+    commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
+}
+
+int RunKromvi(QApplication& app, Platform& platform,
+              const std::function<void(QWidget*)>& whenShown) {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kromvi"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
 
     Application program(platform);
     // Message boxes and every later window show the main window's icon.
     QApplication::setWindowIcon(program.window().windowIcon());
     if (!program.Start())
         return 1;
-    if (afterShown)
-        QTimer::singleShot(0, &app, afterShown);
+    if (whenShown)
+        whenShown(&program.window());
     return app.exec();
 }
 

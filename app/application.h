@@ -2,6 +2,7 @@
 
 #include "core/color_core.h"
 #include "shell/main_window/frm_main.h"
+#include "shell/palette_windows/palette_windows.h"
 
 #include <functional>
 
@@ -30,11 +31,18 @@ class Application {
     Platform& platform_;
     ColorCore core_;
     frmMain window_;
+    PaletteWindows palettes_;
 };
+
+// The palette windows' buttons open them, and each window loaded is one of the main window's
+// program windows.
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
 
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.
-// `afterShown`, when given, runs once from the event loop after the window has been shown.
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void()>& afterShown = {});
+// `whenShown`, when given, runs once with the main window right after it has been shown, before
+// the event loop starts.
+int RunKromvi(QApplication& app, Platform& platform,
+              const std::function<void(QWidget*)>& whenShown = {});
 
 } // namespace kromvi

@@ -28,7 +28,6 @@ class ColorCore {
     ColorCore(const ColorCore&) = delete;
     ColorCore& operator=(const ColorCore&) = delete;
 
-    MainWindowHooks& hooks() { return *hooks_; }
     void AttachHooks(MainWindowHooks& hooks) { hooks_ = &hooks; }
     void DetachHooks();
 

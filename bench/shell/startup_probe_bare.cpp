@@ -3,7 +3,6 @@
 #include "startup_probe.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 int main(int argc, char** argv) {
@@ -12,9 +11,6 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Bare"));
     window.resize(756, 405);
     window.show();
-    QTimer::singleShot(0, &app, [] {
-        ReportShown();
-        QCoreApplication::quit();
-    });
+    QuitOnceShown(&window);
     return app.exec();
 }

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 #include <QToolBar>
 
 int main(int argc, char** argv) {
@@ -20,9 +19,6 @@ int main(int argc, char** argv) {
     window.setCentralWidget(new QLabel(QStringLiteral("Type a colour name")));
     window.resize(756, 405);
     window.show();
-    QTimer::singleShot(0, &app, [] {
-        ReportShown();
-        QCoreApplication::quit();
-    });
+    QuitOnceShown(&window);
     return app.exec();
 }

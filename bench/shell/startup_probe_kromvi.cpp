@@ -9,8 +9,5 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     kromvi::QtPlatform platform;
-    return kromvi::RunKromvi(app, platform, [] {
-        ReportShown();
-        QCoreApplication::quit();
-    });
+    return kromvi::RunKromvi(app, platform, [](QWidget* window) { QuitOnceShown(window); });
 }

@@ -1,5 +1,6 @@
 #include "color_bar.h"
 
+#include "core/notation.h"
 #include "twips.h"
 
 #include <QColor>
@@ -38,6 +39,7 @@ constexpr int BarWidth = CellOffset(ColorBarCells) + CellWidth;
 ColorBarView::ColorBarView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("lblColorBar"));
     setFixedSize(BarGeometry().size());
+    setMouseTracking(true);
 }
 
 QRect ColorBarView::BarGeometry() {
@@ -90,6 +92,35 @@ void ColorBarView::PaintCells(QPainter& painter, const ColorBar& levels) {
 void ColorBarView::PaintColorBar(const ColorBar& levels) {
     levels_ = levels;
     update();
+    if (hoveredCell_ != 0)
+        DescribeCell(hoveredCell_);
+}
+
+void ColorBarView::DescribeCell(int cell) {
+    hoveredCell_ = cell;
+    QString description;
+    if (cell != 0) {
+        const ColorRGB& c = levels_[cell];
+        description =
+            QStringLiteral("Cell %1 of %2: %3")
+                .arg(cell)
+                .arg(ColorBarCells)
+                .arg(QString::fromStdString(ColorCodeText(HTMLHex, c.Red, c.Green, c.Blue)));
+    }
+    if (accessibleDescription() != description)
+        setAccessibleDescription(description);
+}
+
+void ColorBarView::mouseMoveEvent(QMouseEvent* event) {
+    const int cell = CellUnder(*event);
+    if (cell != hoveredCell_)
+        DescribeCell(cell);
+    QWidget::mouseMoveEvent(event);
+}
+
+void ColorBarView::leaveEvent(QEvent* event) {
+    DescribeCell(0);
+    QWidget::leaveEvent(event);
 }
 
 void ColorBarView::paintEvent(QPaintEvent*) {

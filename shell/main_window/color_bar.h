@@ -47,12 +47,17 @@ class ColorBarView : public QWidget {
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
     static int CellUnder(const QMouseEvent& event);
+    // A screen reader hears the cell under the pointer as the bar's description.
+    void DescribeCell(int cell);
 
     ColorBar levels_{};
     int pressedCell_ = 0;
+    int hoveredCell_ = 0;
 };
 
 } // namespace kromvi

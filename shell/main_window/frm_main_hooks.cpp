@@ -107,6 +107,7 @@ void frmMain::ShowSampleStates(int selectedMark) {
     for (int k = 1; k <= MarkCount; ++k) {
         const bool selected = k == selectedMark;
         ui_.picSample[k]->setToolTip(selected ? SampleTip : QString());
+        ui_.picSample[k]->setAccessibleDescription(ui_.picSample[k]->toolTip());
         ui_.picSample[k]->setEnabled(selected);
     }
 }
@@ -153,8 +154,15 @@ void frmMain::PaintColorBar(const ColorBar& levels) {
 }
 
 void frmMain::ShowCodeTexts(const CodeTexts& texts) {
-    for (int k = 1; k <= NotationCount; ++k)
-        SetTextIfChanged(ui_.lblCode[k], QString::fromStdString(texts[k]));
+    for (int k = 1; k <= NotationCount; ++k) {
+        QLabel* label = ui_.lblCode[k];
+        const QString text = QString::fromStdString(texts[k]);
+        if (label->text() == text)
+            continue;
+        label->setText(text);
+        // A screen reader reads the label's name (its notation), then this.
+        label->setAccessibleDescription(text);
+    }
 }
 
 void frmMain::CopyCodeToClipboard() {

@@ -1,3 +1,4 @@
+#include "accessible_names.h"
 #include "color_bar.h"
 #include "color_patch.h"
 #include "main_window_controls.h"
@@ -244,7 +245,6 @@ void BuildBigFrame(MainWindowControls& c) {
 
     c.picPick =
         Place(new PickMagnifier(FaceColor(), f), "picPick", TwipRect(6735, 180, 4050, 1785));
-    c.picPick->setAccessibleName(QStringLiteral("Picked colour"));
     c.picPick->hide();
 }
 
@@ -294,6 +294,7 @@ MainWindowControls BuildMainWindowControls(QMainWindow* window) {
     BuildSmallFrame(c);
     BuildBigFrame(c);
     BuildCopyButtons(c);
+    NameForScreenReaders(c);
 
     c.tmrClip = new QTimer(window);
     c.tmrClip->setObjectName(QStringLiteral("tmrClip"));

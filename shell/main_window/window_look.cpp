@@ -1,5 +1,7 @@
 #include "window_look.h"
 
+#include "bundled_icon_engine.h"
+
 #include <QHash>
 
 // The resource lives in a static library, whose initialiser the linker would drop unless called.
@@ -15,33 +17,25 @@ void EnsureResources() {
     (void)done;
 }
 
-struct ToolbarPicture {
-    const char* themeName; // freedesktop icon naming
-    const char* bundled;   // file stem in the resource
-};
-
-const QHash<QString, ToolbarPicture>& ToolbarPictures() {
-    static const QHash<QString, ToolbarPicture> pictures = {
-        {QStringLiteral("New"), {"document-new", "new"}},
-        {QStringLiteral("Open"), {"document-open", "open"}},
-        {QStringLiteral("JST"), {"accessories-text-editor", "text-viewer"}},
-        {QStringLiteral("Save"), {"document-save", "save"}},
-        {QStringLiteral("Copy"), {"edit-copy", "copy"}},
-        {QStringLiteral("Paste"), {"edit-paste", "paste"}},
-        {QStringLiteral("FIND"), {"edit-find", "find"}},
-        {QStringLiteral("Help"), {"help-contents", "help"}},
-        {QStringLiteral("Properties"), {"document-properties", "properties"}},
+// Image key to the file stem in the resource.
+const QHash<QString, QString>& ToolbarPictures() {
+    static const QHash<QString, QString> pictures = {
+        {QStringLiteral("New"), QStringLiteral("new")},
+        {QStringLiteral("Open"), QStringLiteral("open")},
+        {QStringLiteral("JST"), QStringLiteral("text-viewer")},
+        {QStringLiteral("Save"), QStringLiteral("save")},
+        {QStringLiteral("Copy"), QStringLiteral("copy")},
+        {QStringLiteral("Paste"), QStringLiteral("paste")},
+        {QStringLiteral("FIND"), QStringLiteral("find")},
+        {QStringLiteral("Help"), QStringLiteral("help")},
+        {QStringLiteral("Properties"), QStringLiteral("properties")},
     };
     return pictures;
 }
 
-QIcon BundledIcon(const QString& stem, std::initializer_list<int> sizes) {
+QIcon BundledIcon(const QString& stem, const QList<int>& sizes) {
     EnsureResources();
-    QIcon icon;
-    for (int size : sizes)
-        icon.addFile(QStringLiteral(":/kromvi/icons/%1-%2.png").arg(stem).arg(size),
-                     QSize(size, size));
-    return icon;
+    return QIcon(new BundledIconEngine(QStringLiteral(":/kromvi/icons/") + stem, sizes));
 }
 
 } // namespace
@@ -54,18 +48,11 @@ QFont WindowFont() {
     return font;
 }
 
-QIcon BundledToolbarIcon(const QString& imageKey) {
-    const auto it = ToolbarPictures().constFind(imageKey);
-    if (it == ToolbarPictures().constEnd())
-        return {};
-    return BundledIcon(QLatin1String(it->bundled), {16, 32});
-}
-
 QIcon ToolbarIcon(const QString& imageKey) {
     const auto it = ToolbarPictures().constFind(imageKey);
     if (it == ToolbarPictures().constEnd())
         return {};
-    return QIcon::fromTheme(QLatin1String(it->themeName), BundledToolbarIcon(imageKey));
+    return BundledIcon(*it, {16, 32});
 }
 
 QIcon KromviIcon() {

@@ -13,12 +13,10 @@ namespace kromvi {
 QFont WindowFont();
 
 // A toolbar picture by its image key ("New", "Open", "JST", "Save", "Copy", "Paste", "FIND",
-// "Help", "Properties"): the desktop's icon theme where it has one, else the picture bundled with
-// the program, so that no button is ever blank.
+// "Help", "Properties"): the program's own, drawn at 16 and 32 pixels so that it stays sharp at
+// twice the size. Not the desktop's icon theme: looking a theme up costs about a quarter of the
+// start-up, and the program's pictures look the same on every desktop.
 QIcon ToolbarIcon(const QString& imageKey);
-
-// The bundled picture alone, at 16 and 32 pixels.
-QIcon BundledToolbarIcon(const QString& imageKey);
 
 QIcon KromviIcon();
 

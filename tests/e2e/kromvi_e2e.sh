@@ -103,6 +103,25 @@ click $((10 + 1)) $((132 + 6))
 wait_for "a click on cell 1 of the colour bar was not copied" clipboard_is "#003366"
 echo "colour bar cell 1: #003366 copied"
 
+# Mark 1, then Right five times as fast as the keys go: each selection's pending events must not
+# run the next one inside it, or one mark's colour ends up in another. The marks now hold
+# mark 1 #FF0100 (the slider step), mark 3 #003366 (Set and the bar) and the new palette's others.
+# optColor(i) stands at 65 + 122 * (i - 1) (give or take a pixel), 55 (18 x 22).
+mark_x() { echo $(((975 + 1830 * ($1 - 1)) / 15 + 9)); }
+for round in 1 2 3; do
+  xdotool windowfocus --sync "$window"
+  click "$(mark_x 1)" $((55 + 11))
+  xdotool key --delay 0 Right Right Right Right Right
+  wait_for "round $round: five Right keys did not end on mark 6" clipboard_is "#FF00FF"
+done
+expected=("#FF0100" "#FFFF00" "#003366" "#00FFFF" "#0000FF" "#FF00FF")
+for i in 1 2 3 4 5 6; do
+  click "$(mark_x "$i")" $((55 + 11))
+  wait_for "mark $i does not hold ${expected[$((i - 1))]} after the fast selections" \
+    clipboard_is "${expected[$((i - 1))]}"
+done
+echo "fast mark selection: every mark kept its colour"
+
 # File > Exit. The palette has changed, so the program asks whether to save; answer No.
 visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
 before=$(visible_windows)

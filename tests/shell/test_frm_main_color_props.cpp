@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QToolBar>
 #include <QtTest>
 
@@ -83,6 +84,7 @@ class TestFrmMainColorProps : public QObject {
     void colorProperties();
     void findJavaScriptNames_data();
     void findJavaScriptNames();
+    void findLeavesAFittingNameAlone();
 };
 
 void TestFrmMainColorProps::lettersAfterStartUp() {
@@ -258,6 +260,24 @@ void TestFrmMainColorProps::findJavaScriptNames() {
     // Names only: no colour moved, nothing restarted the autocopy.
     QCOMPARE(f.core().ClipTicks, 7);
     QCOMPARE(f.core().CurrentColors[1], DefaultPalette()[1]);
+}
+
+// A mark already named as Find would name it keeps its box as it is: no rewrite, no change
+// signal, the caret where the user left it.
+void TestFrmMainColorProps::findLeavesAFittingNameAlone() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* cyan = f.ui().txtName[4];
+    cyan->setText(QStringLiteral("cyan"));
+    cyan->setCursorPosition(2);
+    QSignalSpy rewrites(cyan, &QLineEdit::textChanged);
+
+    RunFindJavaScriptNames(f, Way::Key);
+
+    QCOMPARE(rewrites.count(), 0);
+    QCOMPARE(cyan->text(), QStringLiteral("cyan"));
+    QCOMPARE(cyan->cursorPosition(), 2);
+    QCOMPARE(f.ui().txtName[1]->text(), QStringLiteral("red"));
 }
 
 QTEST_MAIN(TestFrmMainColorProps)

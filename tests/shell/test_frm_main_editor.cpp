@@ -1,7 +1,9 @@
 // The colour editor view and the clipboard: marks, sliders, the refresh, Copy and Paste Colour, the
 // copy buttons and the autocopy, on the fake platform with the timer driven tick by tick.
 
+#include "core/color_props.h"
 #include "core/notation.h"
+#include "shell/main_window/color_bar.h"
 #include "window_fixture.h"
 
 #include <QAction>
@@ -133,6 +135,12 @@ void TestFrmMainEditor::dragUpdatesEveryMovement() {
         QCOMPARE(f.core().CurrentColors[1], expected);
         QCOMPARE(SampleColor(f, 1), QColor(255, g, 0));
         QCOMPARE(CodeLabels(f), CodeTextsOf(expected));
+        QCOMPARE(f.ui().txtSetRed->text(), QStringLiteral("255"));
+        QCOMPARE(f.ui().txtSetGreen->text(), QString::number(g));
+        QCOMPARE(f.ui().txtSetBlue->text(), QStringLiteral("0"));
+        QCOMPARE(f.ui().lblColorProp[1]->text(),
+                 QString::fromStdString(ColorPropLetters(Pack(expected))));
+        QVERIFY(f.ui().lblColorBar->Levels() == ColorBarScale(255, g, 0));
         QCOMPARE(f.core().ClipTicks, 0);
         // A drag keeps the events coming faster than three ticks.
         f.Tick(2);

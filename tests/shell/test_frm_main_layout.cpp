@@ -2,9 +2,11 @@
 
 #include "core/notation.h"
 #include "core/tables.h"
+#include "shell/main_window/color_bar.h"
 #include "shell/main_window/window_look.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QToolBar>
@@ -88,6 +91,9 @@ class TestFrmMainLayout : public QObject {
     void toolbar();
     void bundledPicturesAreNeverBlank();
     void colours();
+    void captionsAndTooltips_data();
+    void captionsAndTooltips();
+    void everyControlHasAnAccessibleName();
 };
 
 void TestFrmMainLayout::windowFrame() {
@@ -352,13 +358,17 @@ void TestFrmMainLayout::toolbar() {
     QCOMPARE(f.ui().tbrTools->iconSize(), QSize(16, 16));
 }
 
-// Whatever the desktop's icon theme holds, the program's own pictures stand behind it.
+// No toolbar picture is blank, at either size; a 16-pixel button on a screen at twice the scale
+// gets the 32-pixel picture itself, not the small one enlarged.
 void TestFrmMainLayout::bundledPicturesAreNeverBlank() {
     for (const char* key :
          {"New", "Open", "JST", "Save", "Copy", "Paste", "FIND", "Help", "Properties"}) {
+        const QIcon icon = ToolbarIcon(QLatin1String(key));
+        QImage sharp = icon.pixmap(QSize(16, 16), 2.0).toImage();
+        sharp.setDevicePixelRatio(1.0);
+        QCOMPARE(sharp, icon.pixmap(QSize(32, 32), 1.0).toImage().convertToFormat(sharp.format()));
         for (int size : {16, 32}) {
-            const QImage image =
-                BundledToolbarIcon(QLatin1String(key)).pixmap(size, size).toImage();
+            const QImage image = icon.pixmap(QSize(size, size), 1.0).toImage();
             QCOMPARE(image.size(), QSize(size, size));
             int opaque = 0;
             for (int y = 0; y < size; ++y)
@@ -367,7 +377,7 @@ void TestFrmMainLayout::bundledPicturesAreNeverBlank() {
             QVERIFY2(opaque > size * size / 8, key);
         }
     }
-    QVERIFY(!KromviIcon().pixmap(32, 32).isNull());
+    QVERIFY(!KromviIcon().pixmap(QSize(32, 32), 1.0).isNull());
 }
 
 void TestFrmMainLayout::colours() {
@@ -402,6 +412,113 @@ void TestFrmMainLayout::colours() {
     QCOMPARE(ui.lblCode[VBHex]->textFormat(), Qt::PlainText);
     QCOMPARE(ui.lblCode[VBHex]->text(), QStringLiteral("&H000000FF&"));
     QVERIFY(ui.picPick->isHidden());
+}
+
+void TestFrmMainLayout::captionsAndTooltips_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    const auto row = [](const QString& name, const QString& caption, const QString& tip) {
+        QTest::newRow(qPrintable(name)) << name << caption << tip;
+    };
+    for (int i = 1; i <= MarkCount; ++i) {
+        row(QStringLiteral("txtName%1").arg(i), QStringLiteral("Type a colour name"),
+            QStringLiteral("Click and type a colour name"));
+        row(QStringLiteral("optColor%1").arg(i), QString(),
+            QStringLiteral("Click here to select this colour mark"));
+    }
+    row("cmdWebsafe", "Websafe Palette", "");
+    row("cmdFailsafe", "Failsafe Palette", "");
+    row("cmdJavaScript", "JavaScript Palette", "");
+    row("txtSetRed", "255", "Type the red value");
+    row("txtSetGreen", "0", "Type the green value");
+    row("txtSetBlue", "0", "Type the blue value");
+    row("cmdSetColor", "Set",
+        "Click here to change the selected colour according to the values to the left");
+    row("optSetDec", "Dec", "Click here for decimal colour values");
+    row("optSetHex", "Hex", "Click here for hexadecimal colour values");
+    row("fraAutoCopy", "Autocopy Setting", "");
+    const struct {
+        const char* caption;
+        const char* autocopy;
+        const char* copyName;
+        const char* copyCaption;
+        const char* copy;
+    } notations[] = {
+        {"HTML Hex", "HTML hex", "cmdCopyHTMLHex", "Copy HTML Hex", "HTML hex"},
+        {"VB Hex", "VB hex", "cmdCopyVBHex", "Copy VB Hex", "VB hex"},
+        {"VB", "VB", "cmdCopyVBCode", "Copy VB", "VB"},
+        {"C++ Hex", "C++ hex", "cmdCopyCppHex", "Copy C++ Hex", "C++ hex"},
+        {"Delphi Hex", "Delphi hex", "cmdCopyDelphiHex", "Copy Delphi Hex", "Delphi hex"},
+        {"Access", "Access long", "cmdCopyAccess", "Copy Access", "Access"},
+    };
+    for (int k = 1; k <= NotationCount; ++k) {
+        const auto& n = notations[k - 1];
+        row(QStringLiteral("optAutoCopy%1").arg(k), QLatin1String(n.caption),
+            QStringLiteral("Click here to autocopy the %1 code for every new colour from now on")
+                .arg(QLatin1String(n.autocopy)));
+        row(QLatin1String(n.copyName), QLatin1String(n.copyCaption),
+            QStringLiteral("Click here to copy the %1 code for the selected colour")
+                .arg(QLatin1String(n.copy)));
+    }
+    // Only the selected mark's sample carries the picker's tip.
+    row("picSample1", "", "Drag and drop from here to pick a colour anywhere on the screen");
+    for (int i = 2; i <= MarkCount; ++i)
+        row(QStringLiteral("picSample%1").arg(i), "", "");
+}
+
+// Every text and tooltip the window shows after start-up, against the program's own words.
+void TestFrmMainLayout::captionsAndTooltips() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    WindowFixture f;
+    QVERIFY(f.Load());
+    QWidget* control = f.window->findChild<QWidget*>(name);
+    QVERIFY2(control, qPrintable(name));
+    QString shown;
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        shown = button->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        shown = edit->text();
+    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        shown = frame->title();
+    QCOMPARE(shown, caption);
+    QCOMPARE(control->toolTip(), tip);
+}
+
+// What a screen reader gets for each control a person can reach: a name, and the tooltip as the
+// description.
+void TestFrmMainLayout::everyControlHasAnAccessibleName() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    QStringList names;
+    for (QWidget* w : f.window->findChildren<QWidget*>()) {
+        const bool reachable = qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) ||
+                               qobject_cast<QScrollBar*>(w) || qobject_cast<QLabel*>(w) ||
+                               qobject_cast<ColorPatch*>(w) || w == f.ui().lblColorBar;
+        if (!reachable || !w->isVisibleTo(f.window.get()))
+            continue;
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        QVERIFY2(face, qPrintable(w->objectName()));
+        const QString name = face->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(w->objectName() + " has no accessible name"));
+        if (!w->toolTip().isEmpty())
+            QCOMPARE(face->text(QAccessible::Description), w->toolTip());
+        names << name;
+    }
+    for (const char* expected :
+         {"Colour mark 1", "Colour mark 6", "Name of colour mark 3", "Red", "Green", "Blue",
+          "Red value", "Brightness bar", "HTML hex code", "Access code", "Colour of mark 2"})
+        QVERIFY2(names.contains(QLatin1String(expected)), expected);
+
+    // The code labels carry their code as the description, and follow the colour.
+    f.ui().hsbGreen->setValue(128);
+    QCOMPARE(f.ui().lblCode[HTMLHex]->accessibleDescription(), QStringLiteral("#FF8000"));
+    // The bar tells which cell is under the pointer.
+    const QPoint cell3 = ColorBarView::CellRect(3).center();
+    QTest::mouseMove(f.ui().lblColorBar, cell3);
+    QCOMPARE(f.ui().lblColorBar->accessibleDescription(), QStringLiteral("Cell 3 of 256: #FF8202"));
 }
 
 QTEST_MAIN(TestFrmMainLayout)

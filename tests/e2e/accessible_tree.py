@@ -1,0 +1,69 @@
+#!/usr/bin/python3
+"""Reads the main window as a screen reader does, through AT-SPI, and fails on any push button,
+radio button, text, scroll bar or label that is shown without a name.
+
+   accessible_tree.py            (the program must be starting on the same session bus)
+"""
+import sys
+import time
+
+import pyatspi
+
+CHECKED_ROLES = {
+    pyatspi.ROLE_PUSH_BUTTON,
+    pyatspi.ROLE_RADIO_BUTTON,
+    pyatspi.ROLE_TEXT,
+    pyatspi.ROLE_ENTRY,
+    pyatspi.ROLE_SCROLL_BAR,
+    pyatspi.ROLE_LABEL,
+}
+
+
+def find_main_window(limit_seconds=30):
+    deadline = time.time() + limit_seconds
+    while time.time() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name.startswith("Kromvi - "):
+                    return window
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, path=""):
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is None:
+            continue
+        yield child, f"{path}/{child.getRoleName()}[{i}]"
+        yield from walk(child, f"{path}/{child.getRoleName()}[{i}]")
+
+
+def main():
+    window = find_main_window()
+    if window is None:
+        print("FAIL: the main window never appeared on the accessibility bus")
+        return 1
+    unnamed, named = [], 0
+    for node, path in walk(window):
+        if node.getRole() not in CHECKED_ROLES:
+            continue
+        if not node.getState().contains(pyatspi.STATE_SHOWING):
+            continue
+        if node.name.strip():
+            named += 1
+        else:
+            unnamed.append(path)
+    for path in unnamed:
+        print(f"FAIL: no accessible name: {path}")
+    if named == 0:
+        print("FAIL: no named control found at all")
+        return 1
+    print(f"{named} controls named")
+    return 1 if unnamed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# The desktop metadata passes its validators, and the Debian package built from this build folder
+# holds what a desktop expects, with dependencies and no lintian errors.
+#   check_package.sh <build folder> <source folder>
+set -euo pipefail
+build=$(realpath "${1:?usage: check_package.sh <build folder> <source folder>}")
+source=$(realpath "${2:?usage: check_package.sh <build folder> <source folder>}")
+app_id=org.kromvi.Kromvi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# No errors, warnings or hints: the validator prints nothing for a clean entry.
+out=$(desktop-file-validate "$source/app/$app_id.desktop" 2>&1) || true
+[ -z "$out" ] || fail "desktop-file-validate: $out"
+
+appstreamcli validate --no-net "$build/app/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  fail "appstreamcli validate: $(cat "$work/appstream.log")"
+
+cpack --config "$build/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 ||
+  { cat "$work/cpack.log"; fail "cpack -G DEB failed"; exit 1; }
+deb=$(ls "$work"/package/kromvi_*.deb)
+dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|' >"$work/contents"
+echo "--- dpkg-deb -c ---"
+cat "$work/contents"
+for path in \
+  /usr/bin/kromvi \
+  "/usr/share/applications/$app_id.desktop" \
+  "/usr/share/metainfo/$app_id.metainfo.xml" \
+  "/usr/share/icons/hicolor/16x16/apps/$app_id.png" \
+  "/usr/share/icons/hicolor/32x32/apps/$app_id.png" \
+  "/usr/share/icons/hicolor/64x64/apps/$app_id.png" \
+  "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
+  /usr/share/doc/kromvi/copyright \
+  /usr/share/doc/kromvi/changelog.gz; do
+  grep -qx "$path" "$work/contents" || fail "the package lacks $path"
+done
+if grep -v -E '^/(usr|etc/xdg)(/|$)' "$work/contents" | grep -v -x '/' | grep -q .; then
+  fail "files outside /usr and /etc/xdg: $(grep -v -E '^/(usr|etc/xdg)(/|$)' "$work/contents")"
+fi
+
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "Depends: $depends"
+[[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies do not come from the program's libraries"
+[ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+
+lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+echo "--- lintian ---"
+cat "$work/lintian.log"
+if grep -q '^E:' "$work/lintian.log"; then
+  fail "lintian reports errors"
+fi
+
+[ "$failures" -eq 0 ] && echo PASS
+exit "$failures"
