@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolTip>
 
 namespace kromvi {
 namespace {
@@ -28,7 +29,8 @@ ScreenPick::ScreenPick(Platform& platform, ColorCore& core, const MainWindowCont
     : QObject(window), platform_(platform), core_(core), ui_(ui), window_(window) {}
 
 ScreenPick::~ScreenPick() {
-    qApp->removeEventFilter(this);
+    if (qApp)
+        qApp->removeEventFilter(this);
 }
 
 void ScreenPick::SamplePressed(int mark, Qt::MouseButton button) {
@@ -50,6 +52,8 @@ void ScreenPick::Begin(int mark) {
     // The sliders are about to hide, and a hidden slider gives its focus away.
     focusAtPress_ = QApplication::focusWidget();
     qApp->installEventFilter(this);
+    // A tooltip of the program's own would be picked with the screen under it.
+    QToolTip::hideText();
 
     window_->setCursor(Qt::CrossCursor);
     ColorPatch* sample = ui_.picSample[mark];
@@ -162,6 +166,7 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
         return true;
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
+    case QEvent::ToolTip:
         return true;
     default:
         return QObject::eventFilter(watched, event);

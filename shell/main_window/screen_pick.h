@@ -52,7 +52,8 @@ class ScreenPick : public QObject {
     int PickBlue = 0;
 
   protected:
-    // Keys during a pick: Escape cancels it, every other key and shortcut does nothing.
+    // During a pick: Escape cancels it, every other key and shortcut does nothing, and no tooltip
+    // shows.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(kromvi::ColorRGB)
@@ -376,7 +377,8 @@ void TestScreenPick::escapeRestoresThePressColour() {
     QVERIFY(!f.core().PaletteChanged());
 }
 
-// Keys and shortcuts run nothing during a pick: not the mark selection, not a menu command.
+// Keys and shortcuts run nothing during a pick: not the mark selection, not a menu command. No
+// tooltip shows either: it would be picked with the screen under it.
 void TestScreenPick::keysDoNothingMidPick() {
     PickFixture f;
     bool newPaletteRan = false;
@@ -394,12 +396,22 @@ void TestScreenPick::keysDoNothingMidPick() {
     QVERIFY(f.ui().optColor[1]->isChecked());
     QCOMPARE(copyColor.size(), 0);
     QVERIFY(!newPaletteRan);
+    QWidget* named = f.ui().txtName[2];
+    const auto askTooltip = [named] {
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), named->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(named, &help);
+    };
+    askTooltip();
+    QVERIFY(!QToolTip::isVisible());
 
     f.Release();
     QCOMPARE(f.Sliders(), MakeRGB(102, 153, 204));
-    // Keys work again after the pick.
+    // Keys and tooltips work again after the pick.
     QTest::keySequence(f.window.get(), QKeySequence(Qt::Key_F3));
     QCOMPARE(copyColor.size(), 1);
+    askTooltip();
+    QVERIFY(QToolTip::isVisible());
+    QToolTip::hideText();
 }
 
 // A slider that had the focus loses it when the sliders hide; the pick gives it back.
