@@ -127,7 +127,10 @@ void PickMoveX11(benchmark::State& state) {
     const QPoint places[] = {centre("picSample2"), centre("picSample3")};
     int step = 0;
     for (auto _ : state) {
+        // The warp stands in for the user's hand; it is not the program's work.
+        state.PauseTiming();
         QCursor::setPos(places[++step & 1]);
+        state.ResumeTiming();
         pick.Move();
     }
     if (pick.core.CurrentColors[1] != kromvi::DefaultPalette()[2 + (step & 1)])
