@@ -14,6 +14,15 @@ QRgb OffScreen(int x, int y) {
     return (x + y) % 6 == 0 ? qRgb(96, 96, 96) : qRgb(128, 128, 128);
 }
 
+// A ring `thickness` device pixels wide just outside `inside`.
+void Frame(QPainter& painter, const QRect& inside, int thickness, const QColor& color) {
+    const QRect outside = inside.adjusted(-thickness, -thickness, thickness, thickness);
+    painter.fillRect(QRect(outside.left(), outside.top(), outside.width(), thickness), color);
+    painter.fillRect(QRect(outside.left(), inside.bottom() + 1, outside.width(), thickness), color);
+    painter.fillRect(QRect(outside.left(), inside.top(), thickness, inside.height()), color);
+    painter.fillRect(QRect(inside.right() + 1, inside.top(), thickness, inside.height()), color);
+}
+
 } // namespace
 
 PickMagnifier::PickMagnifier(const QColor& designColor, QWidget* parent)
@@ -91,26 +100,21 @@ void PickMagnifier::paintEvent(QPaintEvent*) {
         return;
 
     // Drawn in device pixels, so that every screen pixel is a whole square and no edge blurs.
+    const qreal ratio = devicePixelRatioF();
     painter.resetTransform();
-    painter.scale(1 / devicePixelRatioF(), 1 / devicePixelRatioF());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.scale(1 / ratio, 1 / ratio);
     const QRect area = zoom.area;
-    // What lies off the screen shows as a hatch.
-    painter.fillRect(area, QColor(128, 128, 128));
-    painter.fillRect(area, QBrush(QColor(96, 96, 96), Qt::BDiagPattern));
-    painter.drawImage(area,
-                      around_.scaled(area.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    painter.drawImage(area.topLeft(), Magnified(zoom.factor));
 
-    // The picked pixel: framed black inside white, visible on any colour.
+    // Frames as thick as a logical pixel, outside what they frame: black round the square, and
+    // black inside white round the picked pixel, visible on any colour.
+    const int line = std::max(1, qRound(ratio));
     const int centre = around_.width() / 2;
     const QRect picked(area.left() + centre * zoom.factor, area.top() + centre * zoom.factor,
                        zoom.factor, zoom.factor);
-    painter.setPen(QPen(Qt::white, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(picked.adjusted(-2, -2, 1, 1));
-    painter.setPen(QPen(Qt::black, 1));
-    painter.drawRect(picked.adjusted(-1, -1, 0, 0));
-    painter.drawRect(area.adjusted(-1, -1, 0, 0));
+    Frame(painter, area, line, Qt::black);
+    Frame(painter, picked.adjusted(-line, -line, line, line), line, Qt::white);
+    Frame(painter, picked, line, Qt::black);
 }
 
 } // namespace kromvi

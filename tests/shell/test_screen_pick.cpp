@@ -293,10 +293,29 @@ void TestScreenPick::magnifierShowsTheScreenAround() {
     QCOMPARE(QColor(around.pixel(r + 1, 0)), QColor(128, 128, 0));
     QCOMPARE(qAlpha(around.pixel(r - 1, r)), 0);
     QCOMPARE(f.Mark(), MakeRGB(102, 153, 204));
-    // Painted at a whole number of device pixels per screen pixel.
+
+    // Painted in device pixels: each screen pixel a square of `factor` pixels with hard edges, the
+    // picked one framed from outside, the picked colour round the square.
     const PickMagnifier::Zoom zoom = f.ui().picPick->ZoomFor(around.width());
-    QVERIFY(zoom.factor >= 1);
+    QVERIFY(zoom.factor >= 2);
     QCOMPARE(zoom.area.width(), zoom.factor * around.width());
+    const QImage shown = f.ui().picPick->grab().toImage();
+    const auto at = [&](int column, int row, int dx, int dy) {
+        return QColor(shown.pixel(zoom.area.left() + column * zoom.factor + dx,
+                                  zoom.area.top() + row * zoom.factor + dy));
+    };
+    const int last = zoom.factor - 1;
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+        QCOMPARE(at(r, r, dx, dy), QColor(102, 153, 204));
+    QCOMPARE(at(r + 1, 0, 0, 0), QColor(128, 128, 0));
+    QCOMPARE(at(r + 1, 0, last, last), QColor(128, 128, 0));
+    QCOMPARE(at(r + 2, 0, 0, 0), QColor(102, 153, 204));
+    QCOMPARE(at(r, r, -1, 0), QColor(Qt::black));
+    QCOMPARE(at(r, r, zoom.factor, last), QColor(Qt::black));
+    QCOMPARE(QColor(shown.pixel(1, 1)), QColor(102, 153, 204));
+    // Off the screen: neither the picked colour nor the pixels next to it.
+    const QColor off = at(0, r, zoom.factor / 2, zoom.factor / 2);
+    QCOMPARE(off.red(), off.blue());
     f.Release();
     // A new pick starts without the old pixels.
     f.Press();
