@@ -1,12 +1,43 @@
 #include "application.h"
 
+#include "help/html_help.h"
+#include "shell/about/about_links.h"
+#include "shell/about/frm_about.h"
+
 #include <QApplication>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace kromvi {
 
 Application::Application(Platform& platform)
-    : platform_(platform), window_(platform, core_), palettes_(core_) {
+    : platform_(platform), window_(platform, core_), palettes_(core_),
+      files_(platform, core_,
+             FileCommandWindow{&window_, window_.controls().hsbRed,
+                               window_.controls().picSampleContainer}),
+      help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }) {
     ConnectPaletteWindows(window_, palettes_);
+    ConnectFileCommands(window_, files_);
+    WindowCommands& commands = window_.commands();
+    commands.Help = [this] { Help(); };
+    commands.HomePage = [this] { OpenWebLink(platform_, HomePageAddress()); };
+    commands.About = [this] { About(); };
+}
+
+// A fresh help object for every Help command; the help window stays open after it is gone.
+void Application::Help() {
+    HTMLHelp help(platform_, help_);
+    help.SetCHMFile(QStringLiteral("kromvi.chm"));
+    help.SetHHTopicURL(QStringLiteral("kromvi1.htm"));
+    std::int32_t callingForm = 0;
+    help.HHDisplayTopicURL(callingForm);
+}
+
+void Application::About() {
+    auto* about = new frmAbout(platform_, &window_);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    window_.AddProgramWindow(about);
+    about->exec();
 }
 
 bool Application::Start() {
@@ -14,6 +45,10 @@ bool Application::Start() {
         return false;
     window_.show();
     return true;
+}
+
+void Application::OpenPaletteFile(const QString& path) {
+    Guarded(core_, [&] { files_.OpenPaletteFile(path); });
 }
 
 void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
@@ -24,8 +59,18 @@ void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
     commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
 }
 
-int RunKromvi(QApplication& app, Platform& platform,
-              const std::function<void(QWidget*)>& whenShown) {
+void ConnectFileCommands(frmMain& window, FileCommands& files) {
+    WindowCommands& commands = window.commands();
+    commands.NewPalette = [&files] { files.NewPalette(); };
+    commands.OpenPalette = [&files] { files.OpenPalette(); };
+    commands.OpenPaletteInNotepad = [&files] { files.OpenPaletteInNotepad(); };
+    commands.SavePalette = [&files] { return files.SavePalette(); };
+    commands.SavePaletteAs = [&files] { files.SavePaletteAs(); };
+    commands.OpenPaletteFile = [&files](const QString& path) { files.OpenPaletteFile(path); };
+}
+
+int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,
+              const QString& paletteFile) {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
@@ -38,6 +83,10 @@ int RunKromvi(QApplication& app, Platform& platform,
         return 1;
     if (whenShown)
         whenShown(&program.window());
+    // From the event loop: the window is on the screen before any message about the file.
+    if (!paletteFile.isEmpty())
+        QTimer::singleShot(0, &app,
+                           [&program, paletteFile] { program.OpenPaletteFile(paletteFile); });
     return app.exec();
 }
 

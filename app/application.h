@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/color_core.h"
+#include "help/help_window_host.h"
+#include "shell/file_commands/file_commands.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/palette_windows/palette_windows.h"
 
@@ -27,22 +29,39 @@ class Application {
     // no window is shown then and the program must end.
     bool Start();
 
+    // A palette file named at start-up, opened as Open opens a file chosen in its dialog. A file
+    // that cannot be read or is refused shows its message; the new palette stays.
+    void OpenPaletteFile(const QString& path);
+
+    FileCommands& files() { return files_; }
+
+    HelpWindowHost& help() { return help_; }
+
   private:
+    void Help();
+    void About();
+
     Platform& platform_;
     ColorCore core_;
     frmMain window_;
     PaletteWindows palettes_;
+    FileCommands files_;
+    HelpWindowHost help_;
 };
 
 // The palette windows' buttons open them, and each window loaded is one of the main window's
 // program windows.
 void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
 
+// The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
+// file commands.
+void ConnectFileCommands(frmMain& window, FileCommands& files);
+
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.
 // `whenShown`, when given, runs once with the main window right after it has been shown, before
-// the event loop starts.
+// the event loop starts; `paletteFile`, when given, is opened from the event loop.
 int RunKromvi(QApplication& app, Platform& platform,
-              const std::function<void(QWidget*)>& whenShown = {});
+              const std::function<void(QWidget*)>& whenShown = {}, const QString& paletteFile = {});
 
 } // namespace kromvi

@@ -1,10 +1,22 @@
 #include "app/application.h"
+#include "app/command_line.h"
 #include "shell/platform/qt_platform.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const kromvi::CommandLine commandLine = kromvi::ParseCommandLine(arguments);
+    if (commandLine.exit) {
+        std::fputs(commandLine.output.toLocal8Bit().constData(), stdout);
+        std::fputs(commandLine.error.toLocal8Bit().constData(), stderr);
+        return commandLine.exitCode;
+    }
+
     QApplication app(argc, argv);
     kromvi::QtPlatform platform;
-    return kromvi::RunKromvi(app, platform);
+    return kromvi::RunKromvi(app, platform, {}, commandLine.paletteFile);
 }

@@ -28,6 +28,8 @@ class ColorCore {
     ColorCore(const ColorCore&) = delete;
     ColorCore& operator=(const ColorCore&) = delete;
 
+    // What the window shows, for the procedures that live outside the core (the palette loader).
+    MainWindowHooks& hooks() { return *hooks_; }
     void AttachHooks(MainWindowHooks& hooks) { hooks_ = &hooks; }
     void DetachHooks();
 

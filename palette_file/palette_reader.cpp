@@ -4,6 +4,8 @@
 #include "palette_file_error.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 namespace kromvi {
 
@@ -26,14 +28,26 @@ QStringList PaletteLinesFromBytes(QByteArrayView bytes) {
 }
 
 QStringList ReadPaletteLines(const QString& path) {
+    // A pipe or a device would block the open or the read, or never end: only regular files.
+    if (!QFileInfo(path).isFile())
+        throw PaletteFileError("Not a regular file: " + path.toStdString());
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PaletteFileError("Cannot open " + path.toStdString() + ": " +
                                file.errorString().toStdString());
-    const QByteArray bytes = file.readAll();
+    // The path may have been swapped for something else since the check above.
+    if (file.isSequential())
+        throw PaletteFileError("Not a regular file: " + path.toStdString());
+    QByteArray bytes = file.read(PaletteReadLimit + 1);
     if (file.error() != QFileDevice::NoError)
         throw PaletteFileError("Cannot read " + path.toStdString() + ": " +
                                file.errorString().toStdString());
+    if (bytes.size() > PaletteReadLimit) {
+        // The file goes on beyond the limit: the line cut there is incomplete and left out.
+        bytes.truncate(PaletteReadLimit);
+        const qsizetype lastEnd = std::max(bytes.lastIndexOf('\r'), bytes.lastIndexOf('\n'));
+        bytes.truncate(lastEnd + 1);
+    }
     return PaletteLinesFromBytes(bytes);
 }
 

@@ -11,14 +11,18 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QUrl>
 
 namespace kromvi {
 
@@ -39,6 +43,7 @@ frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
     for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuHelp})
         menu->setFont(WindowFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    setAcceptDrops(true);
 
     ConnectMarks();
     ConnectNameBoxes();
@@ -105,6 +110,43 @@ void frmMain::changeEvent(QEvent* event) {
 void frmMain::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     pick_->ReleaseLost();
+}
+
+namespace {
+
+// The one local file a drag carries, or empty text.
+QString DraggedFile(const QMimeData* data) {
+    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
+    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
+}
+
+} // namespace
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event) {
+    if (!DraggedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event) {
+    const QString path = DraggedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Opened from the event loop, once the drop itself is over: the open may ask questions.
+    QMetaObject::invokeMethod(
+        this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+}
+
+void frmMain::OpenDroppedFile(const QString& path) {
+    // A drop is user input: it waits for the program's own procedures, as a click does.
+    if (core_.InProcedure()) {
+        droppedFileHeld_ = path;
+        return;
+    }
+    Run([&] {
+        if (commands_.OpenPaletteFile)
+            commands_.OpenPaletteFile(path);
+    });
 }
 
 void frmMain::RunCommand(const std::function<void()>& command) {

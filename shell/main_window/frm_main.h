@@ -26,6 +26,8 @@ struct WindowCommands {
     // False when a save was attempted and failed.
     std::function<bool()> SavePalette;
     std::function<void()> SavePaletteAs;
+    // Open for a file chosen without the dialog: a palette file dropped on the window.
+    std::function<void(const QString&)> OpenPaletteFile;
     std::function<void()> Help;
     std::function<void()> HomePage;
     std::function<void()> About;
@@ -67,6 +69,8 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     template <class Work> void Run(Work&& work) { Guarded(core_, std::forward<Work>(work)); }
@@ -78,6 +82,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void ConnectMenus();
     void ConnectScreenPick();
     void CopyCode(int notation);
+    void OpenDroppedFile(const QString& path);
 
     // --- MainWindowHooks ---
     void CheckColorDepth() override;
@@ -121,6 +126,8 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     // A close request came while one of the program's own procedures ran; it is issued again
     // once the procedure has ended.
     bool closeHeld_ = false;
+    // Likewise a palette file dropped on the window.
+    QString droppedFileHeld_;
 };
 
 } // namespace kromvi

@@ -49,6 +49,11 @@ void frmMain::ProcessPendingEvents() {
 }
 
 void frmMain::ProceduresEnded() noexcept {
+    if (!droppedFileHeld_.isEmpty()) {
+        const QString path = std::exchange(droppedFileHeld_, QString());
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+    }
     if (!closeHeld_)
         return;
     closeHeld_ = false;

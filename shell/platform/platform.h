@@ -2,12 +2,14 @@
 
 #include "core/color.h"
 #include "core/message.h"
+#include "registry.h"
 #include "screen_pixels.h"
 
+#include <QList>
 #include <QPoint>
 #include <QString>
-#include <QVariant>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -56,8 +58,16 @@ class Platform {
     virtual void SetCapture(QWidget* widget) = 0;
     virtual void ReleaseCapture() = 0;
 
-    // Settings stand-in for the registry reads of the help viewer.
-    virtual QVariant ReadSetting(const QString& key) = 0;
+    // --- Help and About ---
+    // The name/value pairs of one key of the system's registration under `root`, the key path
+    // given with "\\" between its parts. nullopt when the key cannot be opened. May throw.
+    virtual std::optional<QList<RegistryValue>> ListRegistryValues(RegistryRoot root,
+                                                                   const QString& keyPath) = 0;
+    // The current colour of system colour number 0..24 (the desktop's numbering); black for any
+    // other number.
+    virtual PackedColor SystemColor(int index) = 0;
+    // The folder that holds the program's executable, without a trailing separator.
+    virtual QString ProgramDirectory() = 0;
 
     // --- Screen colour picker ---
     // The screen around the pointer in device pixels: the pixel under it (in the native

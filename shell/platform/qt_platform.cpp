@@ -1,6 +1,7 @@
 #include "qt_platform.h"
 
 #include "screen_source.h"
+#include "text_file_dialog.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -8,17 +9,17 @@
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPalette>
+#include <QPixmap>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
 #include <QUrl>
 #include <QWidget>
+#include <iterator>
 #include <stdexcept>
 
 namespace kromvi {
 namespace {
-
-const QString TextFileFilter = QStringLiteral("Text Files (*.txt)");
 
 QMessageBox::Icon ToQtIcon(MessageIcon icon) {
     switch (icon) {
@@ -44,6 +45,19 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+QString ChooseTextFile(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode) {
+    // Owned by a QPointer: a fatal close may take the owner, and the dialog with it, while the
+    // dialog runs.
+    QPointer<QFileDialog> dialog = new QFileDialog(owner, title);
+    ConfigureTextFileDialog(*dialog, mode);
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return {};
+    const QString path = accepted ? dialog->selectedFiles().value(0) : QString();
+    delete dialog;
+    return path;
 }
 
 } // namespace
@@ -102,11 +116,11 @@ void QtPlatform::LockWindowUpdate(QWidget* window) {
 }
 
 QString QtPlatform::GetSaveFileName(QWidget* owner, const QString& title) {
-    return QFileDialog::getSaveFileName(owner, title, QString(), TextFileFilter);
+    return ChooseTextFile(owner, title, QFileDialog::AcceptSave);
 }
 
 QString QtPlatform::GetOpenFileName(QWidget* owner, const QString& title) {
-    return QFileDialog::getOpenFileName(owner, title, QString(), TextFileFilter);
+    return ChooseTextFile(owner, title, QFileDialog::AcceptOpen);
 }
 
 void QtPlatform::OpenInTextViewer(const QString& path) {
@@ -146,8 +160,51 @@ void QtPlatform::ReleaseCapture() {
         grabber->releaseMouse();
 }
 
-QVariant QtPlatform::ReadSetting(const QString& key) {
-    return QSettings().value(key);
+// --- Help and About ---
+
+PackedColor QtPlatform::SystemColor(int index) {
+    struct Role {
+        QPalette::ColorGroup group;
+        QPalette::ColorRole role;
+    };
+    // The desktop's system colour numbers, in order, as the palette's roles.
+    // clang-format off
+    static constexpr Role roles[] = {
+        {QPalette::Active,   QPalette::Mid},             //  0 scroll bar
+        {QPalette::Active,   QPalette::Dark},            //  1 desktop
+        {QPalette::Active,   QPalette::Highlight},       //  2 active caption
+        {QPalette::Inactive, QPalette::Highlight},       //  3 inactive caption
+        {QPalette::Active,   QPalette::Window},          //  4 menu
+        {QPalette::Active,   QPalette::Base},            //  5 window
+        {QPalette::Active,   QPalette::Shadow},          //  6 window frame
+        {QPalette::Active,   QPalette::WindowText},      //  7 menu text
+        {QPalette::Active,   QPalette::Text},            //  8 window text
+        {QPalette::Active,   QPalette::HighlightedText}, //  9 caption text
+        {QPalette::Active,   QPalette::Window},          // 10 active border
+        {QPalette::Inactive, QPalette::Window},          // 11 inactive border
+        {QPalette::Active,   QPalette::Dark},            // 12 application workspace
+        {QPalette::Active,   QPalette::Highlight},       // 13 highlight
+        {QPalette::Active,   QPalette::HighlightedText}, // 14 highlighted text
+        {QPalette::Active,   QPalette::Button},          // 15 button face
+        {QPalette::Active,   QPalette::Dark},            // 16 button shadow
+        {QPalette::Disabled, QPalette::Text},            // 17 grey text
+        {QPalette::Active,   QPalette::ButtonText},      // 18 button text
+        {QPalette::Inactive, QPalette::HighlightedText}, // 19 inactive caption text
+        {QPalette::Active,   QPalette::Light},           // 20 button highlight
+        {QPalette::Active,   QPalette::Shadow},          // 21 dark 3D shadow
+        {QPalette::Active,   QPalette::Midlight},        // 22 light 3D face
+        {QPalette::Active,   QPalette::ToolTipText},     // 23 tooltip text
+        {QPalette::Active,   QPalette::ToolTipBase},     // 24 tooltip background
+    };
+    // clang-format on
+    if (index < 0 || index >= static_cast<int>(std::size(roles)))
+        return 0;
+    const QColor color = QApplication::palette().color(roles[index].group, roles[index].role);
+    return Pack(color.red(), color.green(), color.blue());
+}
+
+QString QtPlatform::ProgramDirectory() {
+    return QCoreApplication::applicationDirPath();
 }
 
 // --- Screen colour picker ---

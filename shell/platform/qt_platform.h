@@ -27,7 +27,12 @@ class QtPlatform : public Platform {
     QPoint CursorPos() override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
-    QVariant ReadSetting(const QString& key) override;
+
+    // --- Help and About ---
+    std::optional<QList<RegistryValue>> ListRegistryValues(RegistryRoot root,
+                                                           const QString& keyPath) override;
+    PackedColor SystemColor(int index) override;
+    QString ProgramDirectory() override;
 
     // --- Screen colour picker ---
     QtPlatform();

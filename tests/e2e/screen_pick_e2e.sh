@@ -70,6 +70,7 @@ column_x=3101
 fill_x=3090
 pick_y=75
 corner_x=3199 # the last pixel of the screen: a read around it reaches past the edge
+: >"$work/fixture.log"
 QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$fixture" "$fixture_left" "$fixture_top" 200 150 \
   "$fill" $((column_x - fixture_left)) "$column" >"$work/fixture.log" 2>&1 &
 fixture_pid=$!

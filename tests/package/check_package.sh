@@ -36,11 +36,16 @@ for path in \
   "/usr/share/icons/hicolor/64x64/apps/$app_id.png" \
   "/usr/share/icons/hicolor/scalable/apps/$app_id.svg" \
   /usr/share/doc/kromvi/copyright \
-  /usr/share/doc/kromvi/changelog.gz; do
+  /usr/share/doc/kromvi/changelog.gz \
+  /usr/share/man/man1/kromvi.1.gz \
+  /usr/share/kromvi/kromvi.chm \
+  /etc/xdg/kromvi/registry.ini; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
-if grep -v -E '^/(usr|etc/xdg)(/|$)' "$work/contents" | grep -v -x '/' | grep -q .; then
-  fail "files outside /usr and /etc/xdg: $(grep -v -E '^/(usr|etc/xdg)(/|$)' "$work/contents")"
+# (/etc/ itself is listed as the folder that holds /etc/xdg.)
+outside() { grep -v -E '^/(usr|etc/xdg)(/|$)|^/etc/$' "$work/contents" | grep -v -x '/'; }
+if outside | grep -q .; then
+  fail "files outside /usr and /etc/xdg: $(outside)"
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
@@ -48,7 +53,7 @@ echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies do not come from the program's libraries"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
 
-lintian --no-tag-display-limit "$deb" >"$work/lintian.log" 2>&1 || true
+lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 echo "--- lintian ---"
 cat "$work/lintian.log"
 if grep -q '^E:' "$work/lintian.log"; then

@@ -1,10 +1,17 @@
 // The Qt implementation of the platform, for the operations that need no modal dialog.
 
 #include "shell/platform/qt_platform.h"
+#include "shell/platform/text_file_dialog.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QListView>
+#include <QPalette>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 
@@ -35,6 +42,11 @@ class TestQtPlatform : public QObject {
     void oneFrozenWindowAtATime();
     void releaseAfterTheFrozenWindowIsGone();
     void unloadRunsTheCloseEvent();
+    void registryFromIniFiles_data();
+    void registryFromIniFiles();
+    void systemColours();
+    void textFileDialogs_data();
+    void textFileDialogs();
 };
 
 void TestQtPlatform::clipboardHoldsExactlyTheText() {
@@ -88,6 +100,137 @@ void TestQtPlatform::unloadRunsTheCloseEvent() {
     QCOMPARE(window.closeEvents, 2);
     QVERIFY(!window.isVisible());
     platform.UnloadWindow(nullptr);
+}
+
+// The registration of help files: kromvi/registry.ini in each folder of XDG_CONFIG_DIRS for the
+// local machine, in XDG_CONFIG_HOME for the user.
+void TestQtPlatform::registryFromIniFiles_data() {
+    QTest::addColumn<QStringList>("systemFiles"); // one file's text per system folder
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<int>("root");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("values"); // "name=data; ..." or "none" when the key is not there
+
+    const QString key = QStringLiteral("Software\\Microsoft\\Windows\\HTML Help");
+    const QString group = QStringLiteral("[Software/Microsoft/Windows/HTML Help]\n");
+    const int machine = static_cast<int>(RegistryRoot::LocalMachine);
+    QTest::newRow("the key's values, names as written")
+        << QStringList{group + "kromvi.chm=/usr/share/kromvi\nOTHER.CHM=\"/opt/x y\"\n"} << ""
+        << machine << key << "OTHER.CHM=/opt/x y; kromvi.chm=/usr/share/kromvi";
+    QTest::newRow("a comma in an unquoted value")
+        << QStringList{group + "kromvi.chm=/a, b\n"} << "" << machine << key << "kromvi.chm=/a, b";
+    QTest::newRow("references stay for the reader to expand")
+        << QStringList{group + "kromvi.chm=%HOME%/help\n"} << "" << machine << key
+        << "kromvi.chm=%HOME%/help";
+    QTest::newRow("the first folder first")
+        << QStringList{group + "kromvi.chm=/first\n", group + "kromvi.chm=/second\n"} << ""
+        << machine << key << "kromvi.chm=/first; kromvi.chm=/second";
+    QTest::newRow("key in the second folder only")
+        << QStringList{"[Other]\nx=1\n", group + "kromvi.chm=/second\n"} << "" << machine << key
+        << "kromvi.chm=/second";
+    QTest::newRow("no such key") << QStringList{"[Other]\nx=1\n"} << "" << machine << key << "none";
+    QTest::newRow("no file") << QStringList{} << "" << machine << key << "none";
+    QTest::newRow("the user's own file")
+        << QStringList{group + "kromvi.chm=/machine\n"} << group + "kromvi.chm=/user\n"
+        << static_cast<int>(RegistryRoot::CurrentUser) << key << "kromvi.chm=/user";
+    QTest::newRow("a root without a file")
+        << QStringList{group + "kromvi.chm=/machine\n"} << ""
+        << static_cast<int>(RegistryRoot::Users) << key << "none";
+}
+
+void TestQtPlatform::registryFromIniFiles() {
+    QFETCH(QStringList, systemFiles);
+    QFETCH(QString, userFile);
+    QFETCH(int, root);
+    QFETCH(QString, key);
+    QFETCH(QString, values);
+
+    QTemporaryDir dir;
+    const auto write = [&](const QString& folder, const QString& text) {
+        QVERIFY(QDir().mkpath(dir.filePath(folder + QStringLiteral("/kromvi"))));
+        QFile file(dir.filePath(folder + QStringLiteral("/kromvi/registry.ini")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+    };
+    QStringList folders;
+    for (int i = 0; i < systemFiles.size(); ++i) {
+        write(QStringLiteral("system%1").arg(i), systemFiles[i]);
+        folders.append(dir.filePath(QStringLiteral("system%1").arg(i)));
+    }
+    folders.append(dir.filePath(QStringLiteral("empty")));
+    if (!userFile.isEmpty())
+        write(QStringLiteral("user"), userFile);
+    qputenv("XDG_CONFIG_DIRS", folders.join(QLatin1Char(':')).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("user")).toLocal8Bit());
+
+    QtPlatform platform;
+    const std::optional<QList<RegistryValue>> listed =
+        platform.ListRegistryValues(static_cast<RegistryRoot>(root), key);
+    QString found = QStringLiteral("none");
+    if (listed) {
+        QStringList parts;
+        for (const RegistryValue& value : *listed) {
+            QVERIFY(value.expandable);
+            parts.append(value.name + QLatin1Char('=') + value.data);
+        }
+        found = parts.join(QStringLiteral("; "));
+    }
+    qunsetenv("XDG_CONFIG_DIRS");
+    qunsetenv("XDG_CONFIG_HOME");
+    QCOMPARE(found, values);
+}
+
+void TestQtPlatform::systemColours() {
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Active, QPalette::Base, QColor(1, 2, 3));
+    palette.setColor(QPalette::Active, QPalette::ButtonText, QColor(10, 20, 30));
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor(100, 110, 120));
+    QApplication::setPalette(palette);
+    QtPlatform platform;
+    QCOMPARE(platform.SystemColor(5), Pack(1, 2, 3));        // window
+    QCOMPARE(platform.SystemColor(18), Pack(10, 20, 30));    // button text
+    QCOMPARE(platform.SystemColor(17), Pack(100, 110, 120)); // grey text
+    QCOMPARE(platform.SystemColor(25), 0);
+    QCOMPARE(platform.SystemColor(-1), 0);
+}
+
+void TestQtPlatform::textFileDialogs_data() {
+    QTest::addColumn<QFileDialog::AcceptMode>("mode");
+    QTest::addColumn<QFileDialog::FileMode>("fileMode");
+    QTest::newRow("save") << QFileDialog::AcceptSave << QFileDialog::AnyFile;
+    QTest::newRow("open") << QFileDialog::AcceptOpen << QFileDialog::ExistingFile;
+}
+
+void TestQtPlatform::textFileDialogs() {
+    QFETCH(QFileDialog::AcceptMode, mode);
+    QFETCH(QFileDialog::FileMode, fileMode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : {"SPRING.TXT", "summer.txt", "autumn.dat"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // Shown without its own event loop: nothing here waits for a user.
+    QFileDialog dialog(nullptr, QStringLiteral("Open Palette In Kromvi"));
+    ConfigureTextFileDialog(dialog, mode);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+
+    QCOMPARE(dialog.acceptMode(), mode);
+    QCOMPARE(dialog.fileMode(), fileMode);
+    QCOMPARE(dialog.nameFilters(), QStringList{"Text Files (*.txt)"});
+    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(view);
+    const auto listed = [view] {
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), QStringList({"SPRING.TXT", "summer.txt"}));
 }
 
 QTEST_MAIN(TestQtPlatform)

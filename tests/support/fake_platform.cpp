@@ -155,8 +155,9 @@ void FakePlatform::LockWindowUpdate(QWidget* window) {
     lockHistory.append(window ? window->objectName() : QString());
 }
 
-QString FakePlatform::GetSaveFileName(QWidget*, const QString& title) {
+QString FakePlatform::GetSaveFileName(QWidget* owner, const QString& title) {
     Enter(Op::GetSaveFileName);
+    fileDialogs.append({title, owner});
     if (saveDialogPaths_.empty()) {
         Unexpected(QStringLiteral("save dialog \"%1\"").arg(title));
         return {};
@@ -166,8 +167,9 @@ QString FakePlatform::GetSaveFileName(QWidget*, const QString& title) {
     return path;
 }
 
-QString FakePlatform::GetOpenFileName(QWidget*, const QString& title) {
+QString FakePlatform::GetOpenFileName(QWidget* owner, const QString& title) {
     Enter(Op::GetOpenFileName);
+    fileDialogs.append({title, owner});
     if (openDialogPaths_.empty()) {
         Unexpected(QStringLiteral("open dialog \"%1\"").arg(title));
         return {};
@@ -208,9 +210,35 @@ void FakePlatform::ReleaseCapture() {
     capturedWidget = nullptr;
 }
 
-QVariant FakePlatform::ReadSetting(const QString& key) {
-    Enter(Op::ReadSetting);
-    return settings.value(key);
+// --- Help and About ---
+
+std::optional<QList<RegistryValue>> FakePlatform::ListRegistryValues(RegistryRoot root,
+                                                                     const QString& keyPath) {
+    Enter(Op::ListRegistryValues);
+    const auto it = registry.find({root, keyPath});
+    if (it == registry.end())
+        return std::nullopt;
+    return it->second;
+}
+
+PackedColor FakePlatform::SystemColor(int index) {
+    Enter(Op::SystemColor);
+    const auto it = systemColors.find(index);
+    return it == systemColors.end() ? 0 : it->second;
+}
+
+QString FakePlatform::ProgramDirectory() {
+    Enter(Op::ProgramDirectory);
+    return programDirectory;
+}
+
+// --- File commands --------------------------------------------------------------------------
+
+QStringList FakePlatform::FileDialogTitles() const {
+    QStringList titles;
+    for (const FileDialog& dialog : fileDialogs)
+        titles.append(dialog.title);
+    return titles;
 }
 
 // --- Screen colour picker ---

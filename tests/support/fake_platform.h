@@ -38,7 +38,10 @@ class FakePlatform : public Platform {
         CursorPos,
         SetCapture,
         ReleaseCapture,
-        ReadSetting,
+        // Help and About
+        ListRegistryValues,
+        SystemColor,
+        ProgramDirectory,
         // --- Screen colour picker ---
         ReadScreenAroundPointer,
         PickColorOnDesktop,
@@ -85,7 +88,6 @@ class FakePlatform : public Platform {
 
     int colorDepth = 32;
     QPoint cursor;
-    QHash<QString, QVariant> settings;
     bool openAddressSucceeds = true;
 
     // --- Records ------------------------------------------------------------------------------
@@ -124,7 +126,18 @@ class FakePlatform : public Platform {
     QPoint CursorPos() override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
-    QVariant ReadSetting(const QString& key) override;
+
+    // --- Help and About ---
+    // The registration: the values of each key by root and key path (as the program spells it).
+    std::map<std::pair<RegistryRoot, QString>, QList<RegistryValue>> registry;
+    // System colours by number; a number not listed reads black.
+    std::map<int, PackedColor> systemColors;
+    QString programDirectory;
+
+    std::optional<QList<RegistryValue>> ListRegistryValues(RegistryRoot root,
+                                                           const QString& keyPath) override;
+    PackedColor SystemColor(int index) override;
+    QString ProgramDirectory() override;
 
     // --- Screen colour picker ---
     // The screen in device pixels: the pointer's native position and the colour of each pixel
@@ -169,6 +182,16 @@ class FakePlatform : public Platform {
     std::map<Op, int> calls_;
     std::deque<Pending> pending_;
     std::deque<std::function<void()>> heldInput_;
+
+    // --- File commands ------------------------------------------------------------------------
+  public:
+    // Every file dialog shown, in order: its title and its owner window.
+    struct FileDialog {
+        QString title;
+        QWidget* owner;
+    };
+    QList<FileDialog> fileDialogs;
+    QStringList FileDialogTitles() const;
 };
 
 } // namespace kromvi

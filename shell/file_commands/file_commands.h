@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/color_core.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+namespace kromvi {
+
+class Platform;
+
+// The controls of the main window that the file commands use besides the core's hooks.
+struct FileCommandWindow {
+    // The main window: owner of the file dialogs.
+    QWidget* owner = nullptr;
+    // Takes the focus after New and after an opened file.
+    QWidget* hsbRed = nullptr;
+    // The six colour samples: they take no mouse input while a file is being opened.
+    QWidget* picSampleContainer = nullptr;
+};
+
+// The part of text after the last occurrence of separator: a path's file title with "/" (Qt gives
+// paths with "/" on every system). Text without separator comes back whole; empty text or an
+// empty separator give empty text.
+QString FileTitleOf(const QString& text, const QString& separator);
+
+// New, Open, Open in the text viewer, Save and Save As, and the palette loader. None of them ever
+// throws away unsaved work behind the user's back: a failed or cancelled save stops what would
+// replace the palette, and a file that cannot be read or is refused leaves everything as it was.
+//
+// Each command runs as one of the program's own procedures: user input and a close request wait
+// until it ends. A file command started while another runs does nothing.
+class FileCommands {
+  public:
+    FileCommands(Platform& platform, ColorCore& core, const FileCommandWindow& window);
+    FileCommands(const FileCommands&) = delete;
+    FileCommands& operator=(const FileCommands&) = delete;
+
+    void NewPalette();
+    void OpenPalette();
+    // Open without its dialog, for a file named elsewhere (the command line, a drop on the window):
+    // the change prompt, then the file read and applied as after the dialog.
+    void OpenPaletteFile(const QString& path);
+    void OpenPaletteInNotepad();
+    // False when a save was attempted and failed; true when it was written and when the user
+    // cancelled the Save As dialog (the close goes on then, as the user asked).
+    bool SavePalette();
+    void SavePaletteAs();
+
+    // Applies the lines of the file read last to the six marks and the window. False when the
+    // lines are refused; the palette is then as it was.
+    bool LoadPaletteFile();
+
+    // True when the last Save As dialog was cancelled since New, Open or Open in the text viewer
+    // began.
+    bool SaveCancelled() const { return saveCancelled_; }
+    // The file last opened or written by Save As; empty for a new palette.
+    const QString& CurrentPaletteFile() const { return currentPaletteFile_; }
+    const QStringList& PaletteFileLines() const { return paletteFileLines_; }
+
+  private:
+    enum class SaveResult { Saved, Cancelled, Failed };
+    enum class PromptResult { GoOn, Cancel, SaveCancelled, SaveFailed };
+
+    // One file command from its start to its end: one of the program's own procedures.
+    class Running {
+      public:
+        explicit Running(FileCommands& commands) : procedure_(commands.core_), commands_(commands) {
+            commands_.running_ = true;
+        }
+        ~Running() { commands_.running_ = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+
+      private:
+        ColorCore::Procedure procedure_;
+        FileCommands& commands_;
+    };
+
+    PromptResult ChangePrompt();
+    // What Open does before its dialog: the change prompt, then the samples disabled. False when
+    // the open stops there.
+    bool BeginOpen();
+    // What Open does after its dialog: the file read and applied, or a warning.
+    void OpenChosenFile(const QString& path);
+    SaveResult Save();
+    SaveResult SaveAs();
+    QString ChooseSaveFile();
+    bool Write(const QString& path);
+    void ShowWarning(const QString& text, const QString& title);
+    void SetCurrentFile(const QString& path);
+
+    Platform& platform_;
+    ColorCore& core_;
+    FileCommandWindow window_;
+    bool running_ = false;
+    bool saveCancelled_ = false;
+    QString currentPaletteFile_;
+    QStringList paletteFileLines_;
+};
+
+} // namespace kromvi

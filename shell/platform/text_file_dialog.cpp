@@ -1,0 +1,14 @@
+#include "text_file_dialog.h"
+
+namespace kromvi {
+
+void ConfigureTextFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) {
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
+                                                       : QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    // Files made on Windows are often named in capitals: the filter ignores letter case.
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+}
+
+} // namespace kromvi

@@ -1,0 +1,185 @@
+#!/usr/bin/env bash
+# End-to-end: the file commands of the real program in a real X server, through Qt's own file
+# dialogs (no platform theme under Xvfb), driven with the keyboard and the mouse.
+#   file_commands_e2e.sh <path to the kromvi executable>
+# 1. A typed name and colour, Save As through the dialog: the title and the file on disk.
+# 2. New, then Open through the dialog: the title, the marks and the clipboard come back.
+# 3. Open in Notepad on a path with blanks and ";": the desktop's opener gets one argument.
+# 4. The same file named on the command line opens at start-up.
+set -euo pipefail
+
+kromvi=${1:?usage: file_commands_e2e.sh <kromvi executable>}
+kromvi=$(realpath "$kromvi")
+here=$(cd "$(dirname "$0")" && pwd)
+
+if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
+  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$kromvi"
+fi
+
+limit=30 # seconds for each wait
+work=$(mktemp -d)
+pid=
+cleanup() {
+  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/screen.png" 2>/dev/null &&
+    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-file-commands-e2e-failure.png" &&
+    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-file-commands-e2e-failure.png" >&2
+  echo "--- kromvi output ---" >&2
+  cat "$work/kromvi.log" >&2 || true
+  exit 1
+}
+
+# Polls `$@` every 0.1 s until it succeeds, for at most $limit seconds.
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
+clipboard_is() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+# The one visible window with exactly this title.
+find_titled() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+titled() { [ -n "$(find_titled "$1")" ]; }
+gone() { [ -z "$(find_titled "$1")" ]; }
+
+# A stand-in for the desktop's opener, first on PATH: it logs how many arguments it got and each
+# one on a line of its own. With no desktop session, Qt hands a local file to xdg-open.
+mkdir -p "$work/bin" "$work/home"
+cat >"$work/bin/xdg-open" <<'OPENER'
+#!/bin/sh
+{ echo "$#"; for argument in "$@"; do echo "$argument"; done; } >"$OPENER_LOG.part"
+mv "$OPENER_LOG.part" "$OPENER_LOG"
+OPENER
+chmod +x "$work/bin/xdg-open"
+
+start_kromvi() {
+  # A home of its own: the dialogs remember nothing from other runs.
+  env PATH="$work/bin:$PATH" HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+    OPENER_LOG="$work/opener.log" QT_QPA_PLATFORM=xcb "$kromvi" "$@" >"$work/kromvi.log" 2>&1 &
+  pid=$!
+}
+
+stop_kromvi() {
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  pid=
+}
+
+start_kromvi
+wait_for "the main window did not appear" titled "Kromvi - New palette"
+window=$(find_titled "Kromvi - New palette")
+wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menubar=$((HEIGHT - 385))
+click() { # x y in the client area
+  xdotool mousemove --window "$window" "$1" $(($2 + menubar)) click 1
+}
+# The colour of a pixel of the client area, as #RRGGBB.
+pixel() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "1x1+$((X + $1))+$((Y + menubar + $2))" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+# The centre of picSample1: the sample container stands at 10,77, the sample at 0,0 (123 x 45).
+sample1=(71 99)
+
+# 1. Mark 1 named Spring (txtName1 at 13,33, 119 x 19; a click selects the whole name) and set to
+# 51, 102, 153 with the typed values (see kromvi_e2e.sh for where the boxes stand).
+xdotool windowfocus --sync "$window"
+click $((13 + 60)) $((33 + 9))
+xdotool type --delay 20 "Spring"
+click $((10 + 456 + 16)) $((151 + 12 + 10))
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "51"
+xdotool key Tab
+xdotool type --delay 20 "102"
+xdotool key Tab
+xdotool type --delay 20 "153"
+click $((10 + 572 + 19)) $((151 + 9 + 12))
+wait_for "Set with 51, 102, 153 was not copied" clipboard_is "#336699"
+
+# File > Save Palette As, a path typed into the dialog's file name field; ".txt" is appended.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key a
+wait_for "Save As showed no dialog" titled "Save Palette As"
+xdotool windowfocus --sync "$(find_titled "Save Palette As")"
+xdotool type --delay 10 "$work/spring"
+xdotool key Return
+wait_for "Save As did not set the title" titled "Kromvi - spring.txt"
+cmp "$work/spring.txt" "$here/data/spring.txt" || fail "the saved file differs from data/spring.txt"
+echo "Save As: Kromvi - spring.txt, the file as expected"
+
+# 2. Ctrl+N asks nothing (the palette is saved), then Ctrl+O and the dialog.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+n
+wait_for "New did not set the title" titled "Kromvi - New palette"
+wait_for "New did not copy #FF0000" clipboard_is "#FF0000"
+wait_for "New did not show red in mark 1" pixel_is "${sample1[@]}" "#FF0000"
+xdotool key --clearmodifiers ctrl+o
+wait_for "Open showed no dialog" titled "Open Palette In Kromvi"
+xdotool windowfocus --sync "$(find_titled "Open Palette In Kromvi")"
+xdotool type --delay 10 "$work/spring.txt"
+xdotool key Return
+wait_for "Open did not set the title" titled "Kromvi - spring.txt"
+wait_for "Open did not copy mark 1's code" clipboard_is "#336699"
+wait_for "Open did not show mark 1's colour" pixel_is "${sample1[@]}" "#336699"
+echo "New, then Open: Kromvi - spring.txt, #336699 copied and shown"
+
+# 3. Open in Notepad (Ctrl+I) on a path with blanks and ";".
+odd="$work/my pals; old/spring; copy.txt"
+mkdir -p "$(dirname "$odd")"
+cp "$work/spring.txt" "$odd"
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+i
+wait_for "Open in Notepad showed no dialog" titled "Open Palette In Notepad"
+xdotool windowfocus --sync "$(find_titled "Open Palette In Notepad")"
+xdotool type --delay 10 "$odd"
+xdotool key Return
+logged() { [ -f "$work/opener.log" ]; }
+wait_for "the opener was not started" logged
+address="file://${odd// /%20}"
+expected=$(printf '1\n%s' "$address")
+[ "$(cat "$work/opener.log")" = "$expected" ] ||
+  fail "the opener got $(cat "$work/opener.log"), not the one argument $address"
+titled "Kromvi - spring.txt" || fail "Open in Notepad changed the title"
+echo "Open in Notepad: one argument, $address"
+
+# File > Exit: nothing changed, so nothing is asked.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+f
+sleep 0.3
+xdotool key e
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for "the program did not end after Exit" ended
+wait "$pid" && status=0 || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+
+# 4. The file named on the command line, as a file manager's "Open with" does.
+start_kromvi "$odd"
+wait_for "the file named on the command line was not opened" titled "Kromvi - spring; copy.txt"
+window=$(find_titled "Kromvi - spring; copy.txt")
+wait_for "the file opened at start-up did not copy mark 1's code" clipboard_is "#336699"
+stop_kromvi
+echo "PASS"
