@@ -4,6 +4,7 @@
 #include "color_patch.h"
 #include "main_window_controls.h"
 #include "name_box.h"
+#include "pick_magnifier.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ void NameForScreenReaders(const MainWindowControls& c) {
     Name(c.txtRed, QStringLiteral("Red channel"));
     Name(c.txtGreen, QStringLiteral("Green channel"));
     Name(c.txtBlue, QStringLiteral("Blue channel"));
+    Name(c.picPick, QStringLiteral("Picked colour"));
     Name(c.txtSetRed, QStringLiteral("Red value"));
     Name(c.txtSetGreen, QStringLiteral("Green value"));
     Name(c.txtSetBlue, QStringLiteral("Blue value"));

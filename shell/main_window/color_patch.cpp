@@ -1,5 +1,6 @@
 #include "color_patch.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -25,6 +26,29 @@ void ColorPatch::SetColor(PackedColor color) {
 void ColorPatch::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(event->rect(), color_);
+}
+
+void ColorPatch::mousePressEvent(QMouseEvent* event) {
+    emit mousePressed(event->button());
+}
+
+void ColorPatch::mouseMoveEvent(QMouseEvent* event) {
+    emit mouseMoved(event->buttons());
+}
+
+void ColorPatch::mouseReleaseEvent(QMouseEvent* event) {
+    emit mouseReleased(event->button());
+}
+
+void ColorPatch::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        emit unusable();
+}
+
+void ColorPatch::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    emit unusable();
 }
 
 } // namespace kromvi

@@ -1,7 +1,9 @@
 #include "frm_main.h"
 
 #include "color_bar.h"
+#include "color_patch.h"
 #include "name_box.h"
+#include "screen_pick.h"
 #include "shell/platform/platform.h"
 #include "typed_values.h"
 #include "window_look.h"
@@ -48,6 +50,7 @@ frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
     ConnectEditor();
     ConnectValueBoxes();
     ConnectMenus();
+    ConnectScreenPick();
 }
 
 frmMain::~frmMain() {
@@ -77,6 +80,7 @@ bool frmMain::SavePaletteCommand() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
+    pick_->ReleaseLost();
     // The window manager's close is no user input, so it can arrive inside a procedure's pending
     // events; closing there would pull the window from under the procedure. A fatal close goes
     // through at once.
@@ -94,6 +98,18 @@ void frmMain::closeEvent(QCloseEvent* event) {
     }
     ui_.tmrClip->stop();
     event->accept();
+}
+
+// A pick ends when its release can no longer come.
+void frmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        pick_->ReleaseLost();
+}
+
+void frmMain::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    pick_->ReleaseLost();
 }
 
 namespace {
@@ -226,6 +242,18 @@ void frmMain::ConnectMenus() {
     on(m.mnuHomePage, [this] { RunCommand(commands_.HomePage); });
     on(m.mnuHelpColorProperties, [this] { Run([this] { core_.ColorPropertiesCommand(); }); });
     on(m.mnuHelpAboutKromvi, [this] { RunCommand(commands_.About); });
+}
+
+void frmMain::ConnectScreenPick() {
+    pick_ = new ScreenPick(platform_, core_, ui_, this);
+    for (int i = 1; i <= MarkCount; ++i) {
+        ColorPatch* sample = ui_.picSample[i];
+        connect(sample, &ColorPatch::mousePressed, pick_,
+                [this, i](Qt::MouseButton button) { pick_->SamplePressed(i, button); });
+        connect(sample, &ColorPatch::mouseMoved, pick_, &ScreenPick::SampleMoved);
+        connect(sample, &ColorPatch::mouseReleased, pick_, &ScreenPick::SampleReleased);
+        connect(sample, &ColorPatch::unusable, pick_, &ScreenPick::ReleaseLost);
+    }
 }
 
 // Copy button k: the label's text as it stands. Unlike the autocopy, a failure here is reported.

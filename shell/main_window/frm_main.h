@@ -13,6 +13,7 @@
 namespace kromvi {
 
 class Platform;
+class ScreenPick;
 class TypedValueBoxes;
 
 // Commands that other parts of the program provide: the file commands, the help, the About window
@@ -62,8 +63,12 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     // Save Palette, as its menu item runs it. False when a save failed.
     bool SavePaletteCommand();
 
+    ScreenPick& screenPick() { return *pick_; }
+
   protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -75,6 +80,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void ConnectEditor();
     void ConnectValueBoxes();
     void ConnectMenus();
+    void ConnectScreenPick();
     void CopyCode(int notation);
     void OpenDroppedFile(const QString& path);
 
@@ -115,6 +121,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     MainWindowMenus menus_;
     WindowCommands commands_;
     TypedValueBoxes* valueBoxes_ = nullptr;
+    ScreenPick* pick_ = nullptr;
     QList<QPointer<QWidget>> programWindows_;
     // A close request came while one of the program's own procedures ran; it is issued again
     // once the procedure has ended.

@@ -24,6 +24,7 @@ namespace kromvi {
 class ColorBarView;
 class ColorPatch;
 class NameBox;
+class PickMagnifier;
 
 // The controls of the main window. Each carries its name as objectName; the members of a control
 // array are named with their number appended, counted from 1 ("optColor1" .. "optColor6").
@@ -63,7 +64,7 @@ struct MainWindowControls {
     QScrollBar* hsbRed = nullptr;
     QScrollBar* hsbGreen = nullptr;
     QScrollBar* hsbBlue = nullptr;
-    QWidget* picPick = nullptr;
+    PickMagnifier* picPick = nullptr;
 
     // cmdCopyHTMLHex .. cmdCopyAccess, in notation order.
     OneBased<QPushButton*, NotationCount> cmdCopy{};

@@ -3,6 +3,7 @@
 #include "color_patch.h"
 #include "main_window_controls.h"
 #include "name_box.h"
+#include "pick_magnifier.h"
 #include "twips.h"
 
 #include <QButtonGroup>
@@ -242,8 +243,8 @@ void BuildBigFrame(MainWindowControls& c) {
     c.hsbGreen = Place(Slider(f), "hsbGreen", TwipRect(7185, tops[1], 3600, 330));
     c.hsbBlue = Place(Slider(f), "hsbBlue", TwipRect(7185, tops[2], 3600, 330));
 
-    c.picPick = Place(new QWidget(f), "picPick", TwipRect(6735, 180, 4050, 1785));
-    SetBackground(c.picPick, QPalette::Window, FaceColor());
+    c.picPick =
+        Place(new PickMagnifier(FaceColor(), f), "picPick", TwipRect(6735, 180, 4050, 1785));
     c.picPick->hide();
 }
 

@@ -3,10 +3,12 @@
 #include "core/color.h"
 #include "core/message.h"
 #include "registry.h"
+#include "screen_pixels.h"
 
 #include <QList>
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class QWidget;
@@ -49,11 +51,10 @@ class Platform {
     // Bits per pixel of the primary screen. May throw.
     virtual int ColorDepth() = 0;
 
-    // Screen colour picking: the cursor's global position in logical pixels, and the colour of the
-    // screen pixel there (the first device pixel of it on a scaled screen), or -1 when it cannot
-    // be read.
+    // The cursor's global position in logical pixels.
     virtual QPoint CursorPos() = 0;
-    virtual PackedColor PixelAt(const QPoint& devicePos) = 0;
+    // All mouse input goes to `widget` until ReleaseCapture, wherever the pointer is; the pointer
+    // shows a crosshair over every window meanwhile.
     virtual void SetCapture(QWidget* widget) = 0;
     virtual void ReleaseCapture() = 0;
 
@@ -67,6 +68,20 @@ class Platform {
     virtual PackedColor SystemColor(int index) = 0;
     // The folder that holds the program's executable, without a trailing separator.
     virtual QString ProgramDirectory() = 0;
+
+    // --- Screen colour picker ---
+    // The screen around the pointer in device pixels: the pixel under it (in the native
+    // coordinates of the whole desktop, whatever each monitor's scale) and the square of
+    // 2 * radius + 1 pixels around it. Pixels at a screen's edge can be read.
+    virtual ScreenPixels ReadScreenAroundPointer(int radius) = 0;
+    // True where the screen cannot be read directly (a Wayland session, no X connection): a pick
+    // then asks the desktop for a colour with PickColorOnDesktop.
+    virtual bool PickThroughDesktop() = 0;
+    // Asks the desktop to let the user pick one colour on the screen. False, and nothing asked,
+    // while an earlier request still runs; otherwise `done` runs once, later, from the event
+    // loop, also when the desktop turns out to have no picker.
+    virtual bool PickColorOnDesktop(QWidget* parent,
+                                    std::function<void(const DesktopPick&)> done) = 0;
 };
 
 } // namespace kromvi

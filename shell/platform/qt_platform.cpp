@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "screen_source.h"
 #include "text_file_dialog.h"
 
 #include <QApplication>
@@ -147,21 +148,11 @@ QPoint QtPlatform::CursorPos() {
     return QCursor::pos();
 }
 
-PackedColor QtPlatform::PixelAt(const QPoint& pos) {
-    QScreen* screen = QGuiApplication::screenAt(pos);
-    if (!screen)
-        return -1;
-    const QPoint local = pos - screen->geometry().topLeft();
-    const QImage image = screen->grabWindow(0, local.x(), local.y(), 1, 1).toImage();
-    if (image.isNull())
-        return -1;
-    const QRgb rgb = image.pixel(0, 0);
-    return Pack(qRed(rgb), qGreen(rgb), qBlue(rgb));
-}
-
 void QtPlatform::SetCapture(QWidget* widget) {
+    // The crosshair shows over every window while the grab lasts; the release restores the
+    // pointer.
     if (widget)
-        widget->grabMouse();
+        widget->grabMouse(Qt::CrossCursor);
 }
 
 void QtPlatform::ReleaseCapture() {
@@ -214,6 +205,24 @@ PackedColor QtPlatform::SystemColor(int index) {
 
 QString QtPlatform::ProgramDirectory() {
     return QCoreApplication::applicationDirPath();
+}
+
+// --- Screen colour picker ---
+
+QtPlatform::QtPlatform() : screen_(ScreenSource::Create()) {}
+
+QtPlatform::~QtPlatform() = default;
+
+ScreenPixels QtPlatform::ReadScreenAroundPointer(int radius) {
+    return screen_->ReadAroundPointer(radius);
+}
+
+bool QtPlatform::PickThroughDesktop() {
+    return screen_->PickThroughDesktop();
+}
+
+bool QtPlatform::PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) {
+    return screen_->PickOnDesktop(parent, std::move(done));
 }
 
 } // namespace kromvi

@@ -3,8 +3,11 @@
 #include "platform.h"
 
 #include <QPointer>
+#include <memory>
 
 namespace kromvi {
+
+class ScreenSource;
 
 // The desktop as Qt 6 provides it.
 class QtPlatform : public Platform {
@@ -22,7 +25,6 @@ class QtPlatform : public Platform {
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;
     QPoint CursorPos() override;
-    PackedColor PixelAt(const QPoint& pos) override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
 
@@ -32,10 +34,20 @@ class QtPlatform : public Platform {
     PackedColor SystemColor(int index) override;
     QString ProgramDirectory() override;
 
+    // --- Screen colour picker ---
+    QtPlatform();
+    ~QtPlatform() override;
+    ScreenPixels ReadScreenAroundPointer(int radius) override;
+    bool PickThroughDesktop() override;
+    bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
+
   private:
     // One frozen window at a time, as the callers expect; a QPointer because the window may be
     // gone by the time the freeze is released.
     QPointer<QWidget> locked_;
+
+    // --- Screen colour picker ---
+    std::unique_ptr<ScreenSource> screen_;
 };
 
 } // namespace kromvi

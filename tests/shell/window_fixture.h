@@ -3,6 +3,7 @@
 #include "shell/main_window/color_patch.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/main_window/name_box.h"
+#include "shell/main_window/pick_magnifier.h"
 #include "tests/support/fake_platform.h"
 
 #include <QScrollBar>

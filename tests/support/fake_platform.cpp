@@ -1,6 +1,7 @@
 #include "fake_platform.h"
 
 #include <QCoreApplication>
+#include <QRect>
 #include <QTest>
 #include <QWidget>
 
@@ -199,11 +200,6 @@ QPoint FakePlatform::CursorPos() {
     return cursor;
 }
 
-PackedColor FakePlatform::PixelAt(const QPoint& pos) {
-    Enter(Op::PixelAt);
-    return pixel(pos);
-}
-
 void FakePlatform::SetCapture(QWidget* widget) {
     Enter(Op::SetCapture);
     capturedWidget = widget;
@@ -243,6 +239,44 @@ QStringList FakePlatform::FileDialogTitles() const {
     for (const FileDialog& dialog : fileDialogs)
         titles.append(dialog.title);
     return titles;
+}
+
+// --- Screen colour picker ---
+
+ScreenPixels FakePlatform::ReadScreenAroundPointer(int radius) {
+    Enter(Op::ReadScreenAroundPointer);
+    ScreenPixels read;
+    read.center = pixel(nativePointer);
+    if (read.center < 0)
+        return {};
+    read.around = QImage(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
+    read.around.fill(Qt::transparent);
+    const QRect screen(QPoint(0, 0), screenSize);
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint at = nativePointer + QPoint(dx, dy);
+            const PackedColor color = screen.contains(at) ? pixel(at) : -1;
+            if (color >= 0)
+                read.around.setPixel(dx + radius, dy + radius,
+                                     qRgb(color & 255, (color >> 8) & 255, (color >> 16) & 255));
+        }
+    }
+    return read;
+}
+
+bool FakePlatform::PickColorOnDesktop(QWidget*, std::function<void(const DesktopPick&)> done) {
+    Enter(Op::PickColorOnDesktop);
+    if (desktopPickWaiting)
+        return false;
+    desktopPickWaiting = std::move(done);
+    return true;
+}
+
+void FakePlatform::AnswerDesktopPick(const DesktopPick& pick) {
+    const auto done = std::move(desktopPickWaiting);
+    desktopPickWaiting = nullptr;
+    if (done)
+        done(pick);
 }
 
 } // namespace kromvi

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <deque>
@@ -34,13 +35,15 @@ class FakePlatform : public Platform {
         OpenAddress,
         ColorDepth,
         CursorPos,
-        PixelAt,
         SetCapture,
         ReleaseCapture,
         // Help and About
         ListRegistryValues,
         SystemColor,
         ProgramDirectory,
+        // --- Screen colour picker ---
+        ReadScreenAroundPointer,
+        PickColorOnDesktop,
     };
 
     // The error a scripted failure throws.
@@ -84,7 +87,6 @@ class FakePlatform : public Platform {
 
     int colorDepth = 32;
     QPoint cursor;
-    std::function<PackedColor(const QPoint&)> pixel = [](const QPoint&) { return 0; };
     bool openAddressSucceeds = true;
 
     // --- Records ------------------------------------------------------------------------------
@@ -121,7 +123,6 @@ class FakePlatform : public Platform {
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;
     QPoint CursorPos() override;
-    PackedColor PixelAt(const QPoint& pos) override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
 
@@ -136,6 +137,23 @@ class FakePlatform : public Platform {
                                                            const QString& keyPath) override;
     PackedColor SystemColor(int index) override;
     QString ProgramDirectory() override;
+
+    // --- Screen colour picker ---
+    // The screen in device pixels: the pointer's native position and the colour of each pixel
+    // (-1 where a read fails). The screen is `screenSize` pixels from the origin; reads outside
+    // it are left transparent.
+    QPoint nativePointer;
+    QSize screenSize{1920, 1080};
+    std::function<PackedColor(const QPoint&)> pixel = [](const QPoint&) { return 0; };
+    // The desktop's picker: whether picks go through it, and the request waiting for an answer.
+    bool pickThroughDesktop = false;
+    std::function<void(const DesktopPick&)> desktopPickWaiting;
+    // Answers the waiting request, as the desktop would from the event loop.
+    void AnswerDesktopPick(const DesktopPick& pick);
+
+    ScreenPixels ReadScreenAroundPointer(int radius) override;
+    bool PickThroughDesktop() override { return pickThroughDesktop; }
+    bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
 
   private:
     struct Answer {

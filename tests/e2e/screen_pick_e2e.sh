@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# End-to-end: the screen colour picker in a real X server. A fixture window of a known colour with
+# a column one device pixel wide of another colour, at an odd x; each run presses on the selected
+# mark's sample, drags onto the fixture and releases, and the clipboard must hold the colour under
+# the pointer. Runs: scale 1; QT_SCALE_FACTOR=2; two monitors of scales 1 and 2 with the fixture
+# on the second; and a release that is lost because another window is activated mid-pick.
+#   screen_pick_e2e.sh <kromvi executable> <kromvi_pick_fixture executable>
+# Runs in an X server of its own (xvfb-run -a). Every wait polls with a generous limit.
+set -euo pipefail
+
+kromvi=$(realpath "${1:?usage: screen_pick_e2e.sh <kromvi> <kromvi_pick_fixture>}")
+fixture=$(realpath "${2:?usage: screen_pick_e2e.sh <kromvi> <kromvi_pick_fixture>}")
+
+if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
+  # -noreset: the monitors set with xrandr must outlive the clients that come and go.
+  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 3200x1100x24 -noreset" \
+    "$0" "$kromvi" "$fixture"
+fi
+
+# A plain X session: the picker must read the X server, not ask a desktop portal.
+unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
+
+limit=30 # seconds for each wait
+work=$(mktemp -d)
+kromvi_pid=
+fixture_pid=
+cleanup() {
+  for p in $kromvi_pid $fixture_pid; do
+    kill "$p" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  import -window root "$work/screen.png" 2>/dev/null &&
+    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-pick-e2e-failure.png" &&
+    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-pick-e2e-failure.png" >&2
+  echo "--- kromvi output ---" >&2
+  cat "$work/kromvi.log" >&2 || true
+  exit 1
+}
+
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
+clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+
+# The colour of one screen pixel as #RRGGBB.
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n 's/.* \(#[0-9A-F]\{6\}\) .*/\1/p'
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+# --- The fixture: 200 x 150 device pixels in the screen's top right corner, the column at x 3101
+fill='#336699'
+column='#FF8000'
+fixture_left=3000
+fixture_top=0
+column_x=3101
+fill_x=3090
+pick_y=75
+corner_x=3199 # the last pixel of the screen: a read around it reaches past the edge
+: >"$work/fixture.log"
+QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$fixture" "$fixture_left" "$fixture_top" 200 150 \
+  "$fill" $((column_x - fixture_left)) "$column" >"$work/fixture.log" 2>&1 &
+fixture_pid=$!
+fixture_shown() { grep -q shown "$work/fixture.log"; }
+wait_for "the fixture window did not appear" fixture_shown
+wait_for "the fixture's column is not $column at $column_x" pixel_is $column_x $pick_y "$column"
+for x in $((column_x - 1)) $((column_x + 1)) $fill_x; do
+  wait_for "the fixture is not $fill at $x" pixel_is "$x" $pick_y "$fill"
+done
+wait_for "the fixture is not $fill in the corner" pixel_is $corner_x 0 "$fill"
+echo "fixture: $fill with a $column column at x $column_x"
+
+# --- One run of the program ---------------------------------------------------------------------
+window=
+scale=
+menubar=
+start_kromvi() { # environment assignments for the program
+  env "$@" QT_QPA_PLATFORM=xcb "$kromvi" >"$work/kromvi.log" 2>&1 &
+  kromvi_pid=$!
+  find_main() { xdotool search --onlyvisible --name '^Kromvi - New palette$' 2>/dev/null | head -n 1; }
+  main_shown() { [ -n "$(find_main)" ]; }
+  wait_for "the main window did not appear" main_shown
+  window=$(find_main)
+  wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # Device pixels per logical pixel; the client area is 756 x 385 logical pixels.
+  scale=$((WIDTH / 756))
+  menubar=$((HEIGHT - 385 * scale))
+  [ $((WIDTH % 756)) -eq 0 ] || fail "window is $WIDTH pixels wide, not a multiple of 756"
+  [ "$menubar" -gt 0 ] || fail "no room for the menu bar (window height $HEIGHT)"
+  window_x=$X
+  window_y=$Y
+}
+
+stop_kromvi() {
+  kill "$kromvi_pid"
+  wait "$kromvi_pid" 2>/dev/null || true
+  kromvi_pid=
+}
+
+# A point of the client area (logical pixels) on the screen (device pixels).
+screen_x() { echo $((window_x + $1 * scale)); }
+screen_y() { echo $((window_y + menubar + $1 * scale)); }
+
+# picSample1 stands at 10,77 (123 x 45); picPick at 459,216 (270 x 119), its left part showing the
+# picked colour; the red chip txtRed at 460,230 (22 x 22), under picPick during a pick.
+press_on_sample() {
+  xdotool mousemove "$(screen_x 70)" "$(screen_y 99)" mousedown 1
+}
+drag_to() { # device x y; waits until picPick shows the colour there
+  xdotool mousemove $(( ($1 + $(screen_x 70)) / 2 )) 400
+  xdotool mousemove "$1" "$2"
+  wait_for "picPick does not show $3 with the pointer at $1,$2" \
+    pixel_is "$(screen_x 480)" "$(screen_y 240)" "$3"
+}
+red_chip_shown() { pixel_is "$(screen_x 471)" "$(screen_y 241)" "#FF0000"; }
+
+pick() { # device x y, the colour expected there
+  press_on_sample
+  drag_to "$1" "$2" "$3"
+  xdotool mouseup 1
+  wait_for "the pick at $1,$2 did not copy $3" clipboard_is "$3"
+  wait_for "the sliders did not come back after the pick at $1,$2" red_chip_shown
+}
+
+run_picks() {
+  local name=$1
+  pick $fill_x $pick_y "$fill"
+  pick $column_x $pick_y "$column"
+  pick $corner_x 0 "$fill"
+  echo "$name: $fill, the one-pixel column $column and the screen's corner picked"
+}
+
+# --- Scale 1, and a release lost to another window ----------------------------------------------
+start_kromvi
+[ "$scale" -eq 1 ] || fail "scale 1 expected, the window is $WIDTH wide"
+run_picks "scale 1"
+
+press_on_sample
+drag_to $column_x $pick_y "$column"
+drag_to $fill_x $pick_y "$fill"
+xdotool windowfocus --sync "$(xdotool search --name '^Kromvi pick fixture$' | head -n 1)"
+wait_for "the lost release left the sliders hidden" red_chip_shown
+wait_for "the lost release did not keep the last sample $fill" clipboard_is "$fill"
+xdotool mouseup 1
+xdotool mousemove $column_x $pick_y
+sleep 0.5
+clipboard_is "$fill" || fail "a move after the lost release changed the colour"
+echo "lost release: $fill kept, the sliders shown"
+stop_kromvi
+
+# --- Scale 2 ------------------------------------------------------------------------------------
+start_kromvi QT_SCALE_FACTOR=2
+[ "$scale" -eq 2 ] || fail "scale 2 expected, the window is $WIDTH wide"
+run_picks "scale 2"
+stop_kromvi
+
+# --- Two monitors: MonA 0..1279 at scale 1 (the program), MonB from 1280 at scale 2 (the fixture)
+xrandr --setmonitor '*MonA' 1280/339x1100/291+0+0 screen >/dev/null
+xrandr --setmonitor MonB 1920/508x1100/291+1280+0 none >/dev/null
+xrandr --listmonitors
+start_kromvi "QT_SCREEN_SCALE_FACTORS=MonA=1;MonB=2"
+[ "$scale" -eq 1 ] || fail "the program should be on MonA at scale 1, the window is $WIDTH wide"
+[ $((window_x + WIDTH)) -le 1280 ] || fail "the program is not on MonA (x $window_x)"
+run_picks "two monitors, the fixture on MonB at scale 2"
+stop_kromvi
+
+echo "PASS"
