@@ -8,56 +8,12 @@
 # 4. The same file named on the command line opens at start-up.
 set -euo pipefail
 
-kromvi=${1:?usage: file_commands_e2e.sh <kromvi executable>}
-kromvi=$(realpath "$kromvi")
+kromvi=$(realpath "${1:?usage: file_commands_e2e.sh <kromvi executable>}")
 here=$(cd "$(dirname "$0")" && pwd)
+source "$here/e2e_lib.sh"
+e2e_setup file-commands "-screen 0 1280x800x24" "$0" "$kromvi"
 
-if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
-  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$kromvi"
-fi
-
-limit=30 # seconds for each wait
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$work/screen.png" 2>/dev/null &&
-    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-file-commands-e2e-failure.png" &&
-    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-file-commands-e2e-failure.png" >&2
-  echo "--- kromvi output ---" >&2
-  cat "$work/kromvi.log" >&2 || true
-  exit 1
-}
-
-# Polls `$@` every 0.1 s until it succeeds, for at most $limit seconds.
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
-
-clipboard_is() {
-  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
-
-# The one visible window with exactly this title.
-find_titled() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-titled() { [ -n "$(find_titled "$1")" ]; }
-gone() { [ -z "$(find_titled "$1")" ]; }
+gone() { [ -z "$(find_window "$1")" ]; }
 
 # A stand-in for the desktop's opener, first on PATH: it logs how many arguments it got and each
 # one on a line of its own. With no desktop session, Qt hands a local file to xdg-open.
@@ -83,8 +39,8 @@ stop_kromvi() {
 }
 
 start_kromvi
-wait_for "the main window did not appear" titled "Kromvi - New palette"
-window=$(find_titled "Kromvi - New palette")
+wait_for "the main window did not appear" window_shown "Kromvi - New palette"
+window=$(find_window "Kromvi - New palette")
 wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -107,14 +63,7 @@ sample1=(71 99)
 xdotool windowfocus --sync "$window"
 click $((13 + 60)) $((33 + 9))
 xdotool type --delay 20 "Spring"
-click $((10 + 456 + 16)) $((151 + 12 + 10))
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "51"
-xdotool key Tab
-xdotool type --delay 20 "102"
-xdotool key Tab
-xdotool type --delay 20 "153"
-click $((10 + 572 + 19)) $((151 + 9 + 12))
+set_typed_values 51 102 153
 wait_for "Set with 51, 102, 153 was not copied" clipboard_is "#336699"
 
 # File > Save Palette As, a path typed into the dialog's file name field; ".txt" is appended.
@@ -122,26 +71,26 @@ xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers alt+f
 sleep 0.3
 xdotool key a
-wait_for "Save As showed no dialog" titled "Save Palette As"
-xdotool windowfocus --sync "$(find_titled "Save Palette As")"
+wait_for "Save As showed no dialog" window_shown "Save Palette As"
+xdotool windowfocus --sync "$(find_window "Save Palette As")"
 xdotool type --delay 10 "$work/spring"
 xdotool key Return
-wait_for "Save As did not set the title" titled "Kromvi - spring.txt"
+wait_for "Save As did not set the title" window_shown "Kromvi - spring.txt"
 cmp "$work/spring.txt" "$here/data/spring.txt" || fail "the saved file differs from data/spring.txt"
 echo "Save As: Kromvi - spring.txt, the file as expected"
 
 # 2. Ctrl+N asks nothing (the palette is saved), then Ctrl+O and the dialog.
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+n
-wait_for "New did not set the title" titled "Kromvi - New palette"
+wait_for "New did not set the title" window_shown "Kromvi - New palette"
 wait_for "New did not copy #FF0000" clipboard_is "#FF0000"
 wait_for "New did not show red in mark 1" pixel_is "${sample1[@]}" "#FF0000"
 xdotool key --clearmodifiers ctrl+o
-wait_for "Open showed no dialog" titled "Open Palette In Kromvi"
-xdotool windowfocus --sync "$(find_titled "Open Palette In Kromvi")"
+wait_for "Open showed no dialog" window_shown "Open Palette In Kromvi"
+xdotool windowfocus --sync "$(find_window "Open Palette In Kromvi")"
 xdotool type --delay 10 "$work/spring.txt"
 xdotool key Return
-wait_for "Open did not set the title" titled "Kromvi - spring.txt"
+wait_for "Open did not set the title" window_shown "Kromvi - spring.txt"
 wait_for "Open did not copy mark 1's code" clipboard_is "#336699"
 wait_for "Open did not show mark 1's colour" pixel_is "${sample1[@]}" "#336699"
 echo "New, then Open: Kromvi - spring.txt, #336699 copied and shown"
@@ -152,8 +101,8 @@ mkdir -p "$(dirname "$odd")"
 cp "$work/spring.txt" "$odd"
 xdotool windowfocus --sync "$window"
 xdotool key --clearmodifiers ctrl+i
-wait_for "Open in Notepad showed no dialog" titled "Open Palette In Notepad"
-xdotool windowfocus --sync "$(find_titled "Open Palette In Notepad")"
+wait_for "Open in Notepad showed no dialog" window_shown "Open Palette In Notepad"
+xdotool windowfocus --sync "$(find_window "Open Palette In Notepad")"
 xdotool type --delay 10 "$odd"
 xdotool key Return
 logged() { [ -f "$work/opener.log" ]; }
@@ -162,7 +111,7 @@ address="file://${odd// /%20}"
 expected=$(printf '1\n%s' "$address")
 [ "$(cat "$work/opener.log")" = "$expected" ] ||
   fail "the opener got $(cat "$work/opener.log"), not the one argument $address"
-titled "Kromvi - spring.txt" || fail "Open in Notepad changed the title"
+window_shown "Kromvi - spring.txt" || fail "Open in Notepad changed the title"
 echo "Open in Notepad: one argument, $address"
 
 # File > Exit: nothing changed, so nothing is asked.
@@ -178,8 +127,8 @@ pid=
 
 # 4. The file named on the command line, as a file manager's "Open with" does.
 start_kromvi "$odd"
-wait_for "the file named on the command line was not opened" titled "Kromvi - spring; copy.txt"
-window=$(find_titled "Kromvi - spring; copy.txt")
+wait_for "the file named on the command line was not opened" window_shown "Kromvi - spring; copy.txt"
+window=$(find_window "Kromvi - spring; copy.txt")
 wait_for "the file opened at start-up did not copy mark 1's code" clipboard_is "#336699"
 stop_kromvi
 echo "PASS"

@@ -5,45 +5,11 @@
 # (xvfb-run -a). Every wait polls with a generous limit; nothing here claims how fast anything is.
 set -euo pipefail
 
-kromvi=${1:?usage: help_about_e2e.sh <kromvi executable> <home page> <feedback address>}
+kromvi=$(realpath "${1:?usage: help_about_e2e.sh <kromvi executable> <home page> <feedback address>}")
 home_page=${2:?home page address}
 feedback=${3:?feedback address}
-kromvi=$(realpath "$kromvi")
-
-if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
-  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$@"
-fi
-
-limit=30 # seconds for each wait
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$work/screen.png" 2>/dev/null &&
-    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-help-e2e-failure.png" &&
-    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-help-e2e-failure.png" >&2
-  echo "--- kromvi output ---" >&2
-  cat "$work/kromvi.log" >&2 || true
-  exit 1
-}
-
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_setup help "-screen 0 1280x800x24" "$0" "$kromvi" "$home_page" "$feedback"
 
 window_named() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1; }
 shown() { [ -n "$(window_named "$1")" ]; }

@@ -5,48 +5,9 @@
 # Every wait polls with a generous limit; nothing here claims how fast anything is.
 set -euo pipefail
 
-kromvi=${1:?usage: kromvi_e2e.sh <kromvi executable>}
-kromvi=$(realpath "$kromvi")
-
-if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
-  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$kromvi"
-fi
-
-limit=30 # seconds for each wait
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$work/screen.png" 2>/dev/null &&
-    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-e2e-failure.png" &&
-    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-e2e-failure.png" >&2
-  echo "--- kromvi output ---" >&2
-  cat "$work/kromvi.log" >&2 || true
-  exit 1
-}
-
-# Polls `$@` every 0.1 s until it succeeds, for at most $limit seconds.
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
-
-clipboard_is() {
-  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
+kromvi=$(realpath "${1:?usage: kromvi_e2e.sh <kromvi executable>}")
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_setup main "-screen 0 1280x800x24" "$0" "$kromvi"
 
 QT_QPA_PLATFORM=xcb "$kromvi" >"$work/kromvi.log" 2>&1 &
 pid=$!
@@ -82,18 +43,8 @@ click $((310 + 9)) $((55 + 11))
 wait_for "selecting mark 3 did not copy its code" clipboard_is "#00FF00"
 echo "mark 3: #00FF00 copied"
 
-# Typed values: the boxes stand in picSmallFrame at 10,151; txtSetRed at 456,12, txtSetGreen at
-# 493,12, txtSetBlue at 530,12 (33 x 20 each), cmdSetColor at 572,9 (39 x 25). A click places the
-# caret, so the first box is emptied with Ctrl+A; Tab selects the next box's whole value.
-xdotool windowfocus --sync "$window"
-click $((10 + 456 + 16)) $((151 + 12 + 10))
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "51"
-xdotool key Tab
-xdotool type --delay 20 "102"
-xdotool key Tab
-xdotool type --delay 20 "153"
-click $((10 + 572 + 19)) $((151 + 9 + 12))
+# Typed values and Set.
+set_typed_values 51 102 153
 wait_for "Set with 51, 102, 153 was not copied" clipboard_is "#336699"
 echo "typed values and Set: #336699 copied"
 
@@ -123,25 +74,5 @@ done
 echo "fast mark selection: every mark kept its colour"
 
 # File > Exit. The palette has changed, so the program asks whether to save; answer No.
-visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
-before=$(visible_windows)
-menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
-wait_for "Alt+F did not open the File menu" menu_open
-xdotool key e
-find_prompt() {
-  xdotool search --onlyvisible --name '^Kromvi$' 2>/dev/null | head -n 1
-}
-prompt_shown() { [ -n "$(find_prompt)" ]; }
-wait_for "closing a changed palette did not ask" prompt_shown
-prompt=$(find_prompt)
-xdotool windowfocus --sync "$prompt"
-xdotool key n
-
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for "the program did not end after Exit" ended
-wait "$pid" && status=0 || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+exit_without_saving "$window"
 echo "PASS"

@@ -5,54 +5,9 @@
 # Every wait polls with a generous limit; nothing here claims how fast anything is.
 set -euo pipefail
 
-kromvi=${1:?usage: palette_windows_e2e.sh <kromvi executable>}
-kromvi=$(realpath "$kromvi")
-
-if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
-  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 1280x800x24" "$0" "$kromvi"
-fi
-
-limit=30 # seconds for each wait
-work=$(mktemp -d)
-pid=
-cleanup() {
-  if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-    kill "$pid" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$work/screen.png" 2>/dev/null &&
-    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-palettes-e2e-failure.png" &&
-    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-palettes-e2e-failure.png" >&2
-  echo "--- kromvi output ---" >&2
-  cat "$work/kromvi.log" >&2 || true
-  exit 1
-}
-
-# Polls `$@` every 0.1 s until it succeeds, for at most $limit seconds.
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
-
-clipboard_is() {
-  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
-}
-
-# A shown window by its exact title ("" when none is shown).
-find_window() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
-}
-window_shown() { [ -n "$(find_window "$1")" ]; }
+kromvi=$(realpath "${1:?usage: palette_windows_e2e.sh <kromvi executable>}")
+source "$(dirname "$0")/e2e_lib.sh"
+e2e_setup palettes "-screen 0 1280x800x24" "$0" "$kromvi"
 
 QT_QPA_PLATFORM=xcb "$kromvi" >"$work/kromvi.log" 2>&1 &
 pid=$!
@@ -92,26 +47,8 @@ xdotool mousemove --window "$palette" $((630 + 10)) $((105 + 10)) click 1
 wait_for "a click on Websafe cell 31 was not copied" clipboard_is "#00FF00"
 echo "Websafe cell 31: #00FF00 copied"
 
-# File > Exit. The palette has changed, so the program asks whether to save; answer No.
-visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
-before=$(visible_windows)
-menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+f
-wait_for "Alt+F did not open the File menu" menu_open
-xdotool key e
-wait_for "closing a changed palette did not ask" window_shown Kromvi
-prompt=$(find_window Kromvi)
-xdotool windowfocus --sync "$prompt"
-xdotool key n
-
-no_palette_left() {
-  ! window_shown Websafe && ! window_shown Failsafe && ! window_shown JavaScript
-}
-wait_for "a palette window was left after Exit" no_palette_left
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for "the program did not end after Exit" ended
-wait "$pid" && status=0 || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+# File > Exit. The palette has changed, so the program asks whether to save; answer No. The
+# program ends only once its last window has gone, so its end shows that no palette window was
+# left open.
+exit_without_saving "$main"
 echo "PASS"

@@ -10,49 +10,20 @@ set -euo pipefail
 
 kromvi=$(realpath "${1:?usage: screen_pick_e2e.sh <kromvi> <kromvi_pick_fixture>}")
 fixture=$(realpath "${2:?usage: screen_pick_e2e.sh <kromvi> <kromvi_pick_fixture>}")
-
-if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
-  # -noreset: the monitors set with xrandr must outlive the clients that come and go.
-  exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "-screen 0 3200x1100x24 -noreset" \
-    "$0" "$kromvi" "$fixture"
-fi
+source "$(dirname "$0")/e2e_lib.sh"
+# -noreset: the monitors set with xrandr must outlive the clients that come and go.
+e2e_setup pick "-screen 0 3200x1100x24 -noreset" "$0" "$kromvi" "$fixture"
 
 # A plain X session: the picker must read the X server, not ask a desktop portal.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
 
-limit=30 # seconds for each wait
-work=$(mktemp -d)
 kromvi_pid=
 fixture_pid=
-cleanup() {
+e2e_before_cleanup() {
   for p in $kromvi_pid $fixture_pid; do
     kill "$p" 2>/dev/null || true
   done
-  rm -rf "$work"
 }
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  import -window root "$work/screen.png" 2>/dev/null &&
-    cp "$work/screen.png" "${TMPDIR:-/tmp}/kromvi-pick-e2e-failure.png" &&
-    echo "screen saved to ${TMPDIR:-/tmp}/kromvi-pick-e2e-failure.png" >&2
-  echo "--- kromvi output ---" >&2
-  cat "$work/kromvi.log" >&2 || true
-  exit 1
-}
-
-wait_for() {
-  local what=$1
-  shift
-  local deadline=$((SECONDS + limit))
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
-  done
-}
-
-clipboard_is() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 
 # The colour of one screen pixel as #RRGGBB.
 pixel() {

@@ -1,0 +1,106 @@
+# Shared by the end-to-end scripts; sourced, never run. After
+#   e2e_setup <name> <Xvfb screen options> "$0" "$@"
+# the script runs inside an X server of its own (xvfb-run -a), with a scratch folder $work that
+# goes at exit, the program started as $pid ended at exit (and any pid in e2e_pids), and these:
+#   fail <what>                 says what failed, saves a screenshot, shows the program's output
+#                               ($work/kromvi.log) and exits
+#   wait_for <what> <command…>  polls the command every 0.1 s for at most $limit seconds
+#   clipboard_is <text>         the clipboard (not PRIMARY) holds exactly the text
+#   find_window <title>         the shown window with exactly this title ("" when none)
+#   window_shown <title>
+# A script may define e2e_before_cleanup to end what else it started.
+# Every wait polls with a generous limit; nothing here claims how fast anything is.
+
+e2e_setup() {
+  e2e_name=$1
+  local screen=$2
+  shift 2
+  if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
+    exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "$screen" "$@"
+  fi
+  limit=30 # seconds for each wait
+  work=$(mktemp -d)
+  pid=
+  e2e_pids=()
+  trap e2e_cleanup EXIT
+}
+
+e2e_cleanup() {
+  if declare -F e2e_before_cleanup >/dev/null; then
+    e2e_before_cleanup || true
+  fi
+  local p
+  for p in $pid "${e2e_pids[@]}"; do
+    kill "$p" 2>/dev/null || true
+  done
+  rm -rf "$work"
+}
+
+fail() {
+  echo "FAIL: $*" >&2
+  local shot="${TMPDIR:-/tmp}/kromvi-$e2e_name-e2e-failure.png"
+  import -window root "$work/screen.png" 2>/dev/null && cp "$work/screen.png" "$shot" &&
+    echo "screen saved to $shot" >&2
+  echo "--- kromvi output ---" >&2
+  cat "$work/kromvi.log" >&2 || true
+  exit 1
+}
+
+wait_for() {
+  local what=$1
+  shift
+  local deadline=$((SECONDS + limit))
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$what"
+    sleep 0.1
+  done
+}
+
+clipboard_is() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
+find_window() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
+}
+window_shown() { [ -n "$(find_window "$1")" ]; }
+
+# Types red, green and blue into the typed value boxes and clicks Set. The boxes stand in
+# picSmallFrame at 10,151: txtSetRed at 456,12, txtSetGreen at 493,12, txtSetBlue at 530,12
+# (33 x 20 each), cmdSetColor at 572,9 (39 x 25). A click places the caret, so the first box is
+# emptied with Ctrl+A; Tab selects the next box's whole value. Needs the script's
+# `click x y` (in the main window's client area) and $window.
+set_typed_values() {
+  xdotool windowfocus --sync "$window"
+  click $((10 + 456 + 16)) $((151 + 12 + 10))
+  xdotool key --clearmodifiers ctrl+a
+  xdotool type --delay 20 "$1"
+  xdotool key Tab
+  xdotool type --delay 20 "$2"
+  xdotool key Tab
+  xdotool type --delay 20 "$3"
+  click $((10 + 572 + 19)) $((151 + 9 + 12))
+}
+
+# File > Exit on a changed palette, No to the question whether to save; the program must then
+# end with status 0.
+exit_without_saving() {
+  local main=$1
+  visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
+  local before
+  before=$(visible_windows)
+  menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
+  xdotool windowfocus --sync "$main"
+  xdotool key --clearmodifiers alt+f
+  wait_for "Alt+F did not open the File menu" menu_open
+  xdotool key e
+  wait_for "closing a changed palette did not ask" window_shown Kromvi
+  xdotool windowfocus --sync "$(find_window Kromvi)"
+  xdotool key n
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for "the program did not end after Exit" ended
+  local status=0
+  wait "$pid" || status=$?
+  pid=
+  [ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+}
