@@ -17,6 +17,7 @@
 //
 // Everything runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
+#include "probe_process.h"
 #include "shell/main_window/color_bar.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/platform/qt_platform.h"
@@ -101,45 +102,14 @@ struct Run {
     double peakMiB = 0;
 };
 
-double Seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
 // Starts `program` and times it to the byte it writes once its window is shown.
 Run StartAndWait(const char* program) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        std::abort();
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        // The offscreen platform warns about size hints of fixed-size windows; not ours to read.
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0)
-            dup2(null, STDERR_FILENO);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    char shown = 0;
-    const bool reported = read(pipeFds[0], &shown, 1) == 1;
+    ProbeProcess probe = StartProbe(program);
+    const char shown = ReadShown(probe, program);
     const auto end = Clock::now();
-    close(pipeFds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        std::abort();
-    return {std::chrono::duration<double>(end - start).count(),
-            Seconds(usage.ru_utime) + Seconds(usage.ru_stime), usage.ru_maxrss / 1024.0};
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const ProbeEnd ended = WaitForEnd(probe, shown, program);
+    return {std::chrono::duration<double>(end - start).count(), ended.cpuMs / 1000, ended.peakMiB};
 }
 
 // The medians of one program's runs.
@@ -188,13 +158,3 @@ void StartUpAgainstBareWindow(benchmark::State& state) {
 BENCHMARK(StartUpAgainstBareWindow)->UseManualTime()->Iterations(21)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Children inherit it too.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -8,8 +8,11 @@
 // which pays the font start-up (fontconfig) that any window with text pays before it can show.
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/shell/bench_startup_x11 [rounds]
+//   (KROMVI_PROBE=<another build's kromvi_startup_probe> to measure that build instead)
 //
 // Needs a display; no window manager is assumed (the first MapNotify on the root is the window).
+
+#include "probe_process.h"
 
 #include <algorithm>
 #include <chrono>
@@ -71,48 +74,14 @@ struct Connection {
     }
 };
 
-double Seconds(const timeval& t) {
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
-}
-
 Run StartAndWait(Connection& x, const char* program) {
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0)
-        std::abort();
     const auto start = Clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        setenv("QT_QPA_PLATFORM", "xcb", 1);
-        const int null = open("/dev/null", O_WRONLY);
-        if (null >= 0)
-            dup2(null, STDERR_FILENO);
-        execl(program, program, static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeFds[1]);
+    ProbeProcess probe = StartProbe(program, "xcb");
     x.WaitForMap();
     const auto mapped = Clock::now();
-    char shown = 0;
-    const bool reported = read(pipeFds[0], &shown, 1) == 1;
-    close(pipeFds[0]);
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (!reported || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "%s did not start and quit cleanly\n", program);
-        std::exit(1);
-    }
-    return {std::chrono::duration<double, std::milli>(mapped - start).count(),
-            (Seconds(usage.ru_utime) + Seconds(usage.ru_stime)) * 1000,
-            static_cast<double>(usage.ru_maxrss) / 1024.0, shown == 'M'};
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    const ProbeEnd ended = WaitForEnd(probe, ReadShown(probe, program), program);
+    return {std::chrono::duration<double, std::milli>(mapped - start).count(), ended.cpuMs,
+            ended.peakMiB, ended.shown == 'M'};
 }
 
 struct Runs {
@@ -131,7 +100,11 @@ struct Runs {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
     Connection x;
-    const char* const programs[] = {BARE_PROBE, KROMVI_PROBE, FURNISHED_PROBE};
+    // KROMVI_PROBE in the environment measures another build of the program against the same
+    // yardsticks (an earlier commit, say).
+    const char* const kromviProbe =
+        std::getenv("KROMVI_PROBE") ? std::getenv("KROMVI_PROBE") : KROMVI_PROBE;
+    const char* const programs[] = {BARE_PROBE, kromviProbe, FURNISHED_PROBE};
     for (const char* program : programs) // warm-up: file cache, fontconfig cache
         StartAndWait(x, program);
     Runs runs[3];
