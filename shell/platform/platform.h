@@ -6,7 +6,6 @@
 #include "screen_pixels.h"
 
 #include <QList>
-#include <QPoint>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -51,8 +50,6 @@ class Platform {
     // Bits per pixel of the primary screen. May throw.
     virtual int ColorDepth() = 0;
 
-    // The cursor's global position in logical pixels.
-    virtual QPoint CursorPos() = 0;
     // All mouse input goes to `widget` until ReleaseCapture, wherever the pointer is; the pointer
     // shows a crosshair over every window meanwhile.
     virtual void SetCapture(QWidget* widget) = 0;

@@ -144,10 +144,6 @@ int QtPlatform::ColorDepth() {
     return screen->depth();
 }
 
-QPoint QtPlatform::CursorPos() {
-    return QCursor::pos();
-}
-
 void QtPlatform::SetCapture(QWidget* widget) {
     // The crosshair shows over every window while the grab lasts; the release restores the
     // pointer.

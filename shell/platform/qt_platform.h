@@ -24,7 +24,6 @@ class QtPlatform : public Platform {
     void OpenInTextViewer(const QString& path) override;
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;
-    QPoint CursorPos() override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
 

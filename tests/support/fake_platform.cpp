@@ -195,11 +195,6 @@ int FakePlatform::ColorDepth() {
     return colorDepth;
 }
 
-QPoint FakePlatform::CursorPos() {
-    Enter(Op::CursorPos);
-    return cursor;
-}
-
 void FakePlatform::SetCapture(QWidget* widget) {
     Enter(Op::SetCapture);
     capturedWidget = widget;

@@ -34,7 +34,6 @@ class FakePlatform : public Platform {
         OpenInTextViewer,
         OpenAddress,
         ColorDepth,
-        CursorPos,
         SetCapture,
         ReleaseCapture,
         // Help and About
@@ -86,7 +85,6 @@ class FakePlatform : public Platform {
     bool processQtEvents = false;
 
     int colorDepth = 32;
-    QPoint cursor;
     bool openAddressSucceeds = true;
 
     // --- Records ------------------------------------------------------------------------------
@@ -122,7 +120,6 @@ class FakePlatform : public Platform {
     void OpenInTextViewer(const QString& path) override;
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;
-    QPoint CursorPos() override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
 
