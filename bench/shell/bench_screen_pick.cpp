@@ -64,13 +64,17 @@ template <class PlatformType> struct Picking {
     }
 };
 
+// A different colour at each move, so every refresh has work to do.
+void ChangeColourWithEachStep(kromvi::FakePlatform& platform, const int& step) {
+    platform.pixel = [&step](const QPoint& p) {
+        return kromvi::Pack((step + p.x()) & 255, (2 * step + p.y()) & 255, 128);
+    };
+}
+
 void PickMove(benchmark::State& state) {
     Picking<kromvi::FakePlatform> pick;
     int step = 0;
-    // A different colour at each move, so every refresh has work to do.
-    pick.platform.pixel = [&step](const QPoint& p) {
-        return kromvi::Pack((step + p.x()) & 255, (2 * step + p.y()) & 255, 128);
-    };
+    ChangeColourWithEachStep(pick.platform, step);
     for (auto _ : state) {
         ++step;
         pick.Move();
@@ -81,9 +85,7 @@ BENCHMARK(PickMove)->Unit(benchmark::kMicrosecond);
 void PickMoveUnpainted(benchmark::State& state) {
     Picking<kromvi::FakePlatform> pick;
     int step = 0;
-    pick.platform.pixel = [&step](const QPoint& p) {
-        return kromvi::Pack((step + p.x()) & 255, (2 * step + p.y()) & 255, 128);
-    };
+    ChangeColourWithEachStep(pick.platform, step);
     for (auto _ : state) {
         ++step;
         SendMouse(pick.sample, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
