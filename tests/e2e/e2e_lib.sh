@@ -16,7 +16,9 @@ e2e_setup() {
   local screen=$2
   shift 2
   if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
-    exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "$screen" "$@"
+    # -noreset: Xvfb otherwise resets once its last client has gone, and a program started in
+    # that moment (a script's second start, after the first has ended) cannot connect.
+    exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "$screen -noreset" "$@"
   fi
   limit=30 # seconds for each wait
   work=$(mktemp -d)

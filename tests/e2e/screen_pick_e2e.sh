@@ -11,8 +11,9 @@ set -euo pipefail
 kromvi=$(realpath "${1:?usage: screen_pick_e2e.sh <kromvi> <kromvi_pick_fixture>}")
 fixture=$(realpath "${2:?usage: screen_pick_e2e.sh <kromvi> <kromvi_pick_fixture>}")
 source "$(dirname "$0")/e2e_lib.sh"
-# -noreset: the monitors set with xrandr must outlive the clients that come and go.
-e2e_setup pick "-screen 0 3200x1100x24 -noreset" "$0" "$kromvi" "$fixture"
+# The X server is never reset (see e2e_setup), so the monitors set with xrandr outlive the clients
+# that come and go.
+e2e_setup pick "-screen 0 3200x1100x24" "$0" "$kromvi" "$fixture"
 
 # A plain X session: the picker must read the X server, not ask a desktop portal.
 unset WAYLAND_DISPLAY XDG_SESSION_TYPE QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR
