@@ -8,6 +8,7 @@
 #   clipboard_is <text>         the clipboard (not PRIMARY) holds exactly the text
 #   find_window <title>         the shown window with exactly this title ("" when none)
 #   window_shown <title>
+#   menu_command <window> <menu letter> <item letter>
 # A script may define e2e_before_cleanup to end what else it started.
 # Every wait polls with a generous limit; nothing here claims how fast anything is.
 
@@ -84,18 +85,23 @@ set_typed_values() {
   click $((10 + 572 + 19)) $((151 + 9 + 12))
 }
 
-# File > Exit on a changed palette, No to the question whether to save; the program must then
-# end with status 0.
-exit_without_saving() {
-  local main=$1
+# menu_command <window> <menu letter> <item letter>: Alt+letter opens the menu, and the item's
+# letter is pressed only once the menu is seen open (a key sent before would go to the window).
+menu_command() {
   visible_windows() { xdotool search --onlyvisible --class kromvi 2>/dev/null | wc -l; }
   local before
   before=$(visible_windows)
   menu_open() { [ "$(visible_windows)" -gt "$before" ]; }
-  xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt+f
-  wait_for "Alt+F did not open the File menu" menu_open
-  xdotool key e
+  xdotool windowfocus --sync "$1"
+  xdotool key --clearmodifiers "alt+$2"
+  wait_for "Alt+$2 did not open its menu" menu_open
+  xdotool key "$3"
+}
+
+# File > Exit on a changed palette, No to the question whether to save; the program must then
+# end with status 0.
+exit_without_saving() {
+  menu_command "$1" f e
   wait_for "closing a changed palette did not ask" window_shown Kromvi
   xdotool windowfocus --sync "$(find_window Kromvi)"
   xdotool key n

@@ -67,10 +67,7 @@ set_typed_values 51 102 153
 wait_for "Set with 51, 102, 153 was not copied" clipboard_is "#336699"
 
 # File > Save Palette As, a path typed into the dialog's file name field; ".txt" is appended.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key a
+menu_command "$window" f a
 wait_for "Save As showed no dialog" window_shown "Save Palette As"
 xdotool windowfocus --sync "$(find_window "Save Palette As")"
 xdotool type --delay 10 "$work/spring"
@@ -115,10 +112,7 @@ window_shown "Kromvi - spring.txt" || fail "Open in Notepad changed the title"
 echo "Open in Notepad: one argument, $address"
 
 # File > Exit: nothing changed, so nothing is asked.
-xdotool windowfocus --sync "$window"
-xdotool key --clearmodifiers alt+f
-sleep 0.3
-xdotool key e
+menu_command "$window" f e
 ended() { ! kill -0 "$pid" 2>/dev/null; }
 wait_for "the program did not end after Exit" ended
 wait "$pid" && status=0 || status=$?

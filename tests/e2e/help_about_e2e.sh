@@ -41,10 +41,7 @@ start() {
   wait_for "the start-up did not copy #FF0000" clipboard_has "#FF0000"
 }
 exit_program() {
-  xdotool windowfocus --sync "$main"
-  xdotool key --clearmodifiers alt+f
-  sleep 0.3
-  xdotool key e
+  menu_command "$main" f e
   wait_for "the program did not end after Exit" ended
   wait "$pid" && status=0 || status=$?
   pid=
@@ -87,10 +84,7 @@ sleep 0.5
 [ "$(xdotool search --onlyvisible --name '^Kromvi Help$' | wc -l)" -eq 1 ] || fail "a second help window"
 
 # --- About -------------------------------------------------------------------------------------
-xdotool windowfocus --sync "$main"
-xdotool key --clearmodifiers alt+h
-sleep 0.3
-xdotool key a
+menu_command "$main" h a
 wait_for "About did not open" shown '^About Kromvi$'
 about=$(window_named '^About Kromvi$')
 eval "$(xdotool getwindowgeometry --shell "$about")"
