@@ -100,9 +100,16 @@ drag_to() { # device x y; waits until picPick shows the colour there
 }
 red_chip_shown() { pixel_is "$(screen_x 471)" "$(screen_y 241)" "#FF0000"; }
 
+# The autocopy's tick comes 200 to 300 ms after the last slider move and copies the code labels as
+# they stand; the drag rewrites them without moving the sliders. A tick still due from the previous
+# release (late on a busy machine) can therefore copy a colour passed on the way. So the clipboard
+# is emptied of it before each release, and what is read afterwards came after the release.
+forget_clipboard() { printf 'before the release' | xclip -selection clipboard >/dev/null 2>&1 || true; }
+
 pick() { # device x y, the colour expected there
   press_on_sample
   drag_to "$1" "$2" "$3"
+  forget_clipboard
   xdotool mouseup 1
   wait_for "the pick at $1,$2 did not copy $3" clipboard_is "$3"
   wait_for "the sliders did not come back after the pick at $1,$2" red_chip_shown
@@ -121,17 +128,19 @@ start_kromvi
 [ "$scale" -eq 1 ] || fail "scale 1 expected, the window is $WIDTH wide"
 run_picks "scale 1"
 
+# The picks above ended on $fill; this one ends on $column, so its end moves the sliders and copies.
 press_on_sample
-drag_to $column_x $pick_y "$column"
 drag_to $fill_x $pick_y "$fill"
+drag_to $column_x $pick_y "$column"
+forget_clipboard
 xdotool windowfocus --sync "$(xdotool search --name '^Kromvi pick fixture$' | head -n 1)"
 wait_for "the lost release left the sliders hidden" red_chip_shown
-wait_for "the lost release did not keep the last sample $fill" clipboard_is "$fill"
+wait_for "the lost release did not keep the last sample $column" clipboard_is "$column"
 xdotool mouseup 1
-xdotool mousemove $column_x $pick_y
+xdotool mousemove $fill_x $pick_y
 sleep 0.5
-clipboard_is "$fill" || fail "a move after the lost release changed the colour"
-echo "lost release: $fill kept, the sliders shown"
+clipboard_is "$column" || fail "a move after the lost release changed the colour"
+echo "lost release: $column kept, the sliders shown"
 stop_kromvi
 
 # --- Scale 2 ------------------------------------------------------------------------------------
