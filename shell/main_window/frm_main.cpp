@@ -15,6 +15,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -44,6 +45,10 @@ frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
         menu->setFont(WindowFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
+    // The text boxes take text drops, and a dragged file carries its path as text: the file is
+    // still the window's, so that it opens wherever on the window it is dropped.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        box->installEventFilter(this);
 
     ConnectMarks();
     ConnectNameBoxes();
@@ -135,6 +140,29 @@ void frmMain::dropEvent(QDropEvent* event) {
     // Opened from the event loop, once the drop itself is over: the open may ask questions.
     QMetaObject::invokeMethod(
         this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (DraggedFile(drag->mimeData()).isEmpty())
+            break;
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (DraggedFile(drop->mimeData()).isEmpty())
+            break;
+        dropEvent(drop);
+        return true;
+    }
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::OpenDroppedFile(const QString& path) {

@@ -71,6 +71,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void hideEvent(QHideEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     template <class Work> void Run(Work&& work) { Guarded(core_, std::forward<Work>(work)); }

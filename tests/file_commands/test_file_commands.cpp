@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QRadioButton>
 #include <sys/stat.h>
@@ -89,6 +90,8 @@ class TestFileCommands : public QObject {
     void textViewer_data();
     void textViewer();
     void droppedFile();
+    void fileDroppedOnATextBox_data();
+    void fileDroppedOnATextBox();
     void dropWhileAFileOpens();
     void fileTitleOf_data();
     void fileTitleOf();
@@ -810,6 +813,41 @@ void TestFileCommands::droppedFile() {
     QCOMPARE(f.Caption(), QStringLiteral("Kromvi - b.txt"));
     QCOMPARE(f.files.CurrentPaletteFile(), b);
     QCOMPARE(f.platform.Calls(Op::GetOpenFileName), 0);
+    QCOMPARE(f.platform.PendingMessageAnswers(), 0);
+}
+
+void TestFileCommands::fileDroppedOnATextBox_data() {
+    QTest::addColumn<QString>("box");
+    QTest::newRow("name box") << QStringLiteral("txtName1");
+    QTest::newRow("typed value box") << QStringLiteral("txtSetGreen");
+}
+
+// A text box would take the file's path as text; the file opens instead, as anywhere else.
+void TestFileCommands::fileDroppedOnATextBox() {
+    QFETCH(QString, box);
+    FilesFixture f;
+    QVERIFY(f.Load());
+    const QString b = f.Write("b.txt", PaletteB);
+    auto* target = f.window->findChild<QLineEdit*>(box);
+    QVERIFY(target);
+
+    QMimeData text;
+    text.setText(QStringLiteral("12"));
+    QVERIFY(DropOn(target, text));
+    QVERIFY(target->text().contains(QStringLiteral("12")));
+
+    // (Text in a name box changes the palette, so the open asks first.)
+    if (f.core().PaletteChanged())
+        f.platform.AnswerNextMessage(ResultNo, ChangedQuestion);
+    // As a file manager drags it: the address, and the path as text.
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(b)});
+    file.setText(b);
+    QVERIFY(DropOn(target, file));
+    QCoreApplication::processEvents();
+    QVERIFY(f.Holds(PaletteB));
+    QCOMPARE(f.Caption(), QStringLiteral("Kromvi - b.txt"));
+    QVERIFY(!target->text().contains(QStringLiteral("b.txt")));
     QCOMPARE(f.platform.PendingMessageAnswers(), 0);
 }
 
