@@ -108,8 +108,13 @@ void QtPlatform::UnloadWindow(QWidget* window) {
 }
 
 void QtPlatform::LockWindowUpdate(QWidget* window) {
-    if (locked_)
+    if (locked_) {
         locked_->setUpdatesEnabled(true);
+        // Painted at once: the update that re-enabling schedules can be lost (seen after a file
+        // dropped on a mark's option button opened), and the window then showed the old palette
+        // until something else was repainted.
+        locked_->repaint();
+    }
     locked_ = window;
     if (window)
         window->setUpdatesEnabled(false);

@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
 # End-to-end: the file commands of the real program in a real X server, through Qt's own file
 # dialogs (no platform theme under Xvfb), driven with the keyboard and the mouse.
-#   file_commands_e2e.sh <path to the kromvi executable>
+#   file_commands_e2e.sh <path to the kromvi executable> <path to kromvi_drag_fixture>
 # 1. A typed name and colour, Save As through the dialog: the title and the file on disk.
 # 2. New, then Open through the dialog: the title, the marks and the clipboard come back.
 # 3. Open in Notepad on a path with blanks and ";": the desktop's opener gets one argument.
 # 4. The same file named on the command line opens at start-up.
+# 5. New, then the file dragged from another program onto a mark's option button: it opens and
+#    the window shows it.
 set -euo pipefail
 
-kromvi=$(realpath "${1:?usage: file_commands_e2e.sh <kromvi executable>}")
+kromvi=$(realpath "${1:?usage: file_commands_e2e.sh <kromvi executable> <kromvi_drag_fixture>}")
+drag_fixture=$(realpath "${2:?usage: file_commands_e2e.sh <kromvi executable> <kromvi_drag_fixture>}")
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/e2e_lib.sh"
-e2e_setup file-commands "-screen 0 1280x800x24" "$0" "$kromvi"
+e2e_setup file-commands "-screen 0 1280x800x24" "$0" "$kromvi" "$drag_fixture"
 
 gone() { [ -z "$(find_window "$1")" ]; }
 
@@ -124,5 +127,31 @@ start_kromvi "$odd"
 wait_for "the file named on the command line was not opened" window_shown "Kromvi - spring; copy.txt"
 window=$(find_window "Kromvi - spring; copy.txt")
 wait_for "the file opened at start-up did not copy mark 1's code" clipboard_is "#336699"
+echo "command line: Kromvi - spring; copy.txt"
+
+# 5. Ctrl+N asks nothing (the palette is as opened); then spring.txt is dragged from the fixture
+# and dropped on optColor(3) (at 310,55, 18 x 22): a control that takes no drops itself.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+n
+wait_for "New did not set the title" window_shown "Kromvi - New palette"
+wait_for "New did not show red in mark 1" pixel_is "${sample1[@]}" "#FF0000"
+"$drag_fixture" "$work/spring.txt" 1000 600 >"$work/drag.log" 2>&1 &
+e2e_pids+=($!)
+drag_shown() { grep -q shown "$work/drag.log"; }
+wait_for "the drag fixture did not appear" drag_shown
+eval "$(xdotool getwindowgeometry --shell "$window")"
+option3_x=$((X + 310 + 9))
+option3_y=$((Y + menubar + 55 + 11))
+xdotool mousemove 1050 650 mousedown 1
+xdotool mousemove 700 400
+xdotool mousemove $((option3_x - 3)) $((option3_y - 2))
+sleep 0.2
+xdotool mousemove $option3_x $option3_y
+sleep 0.2
+xdotool mouseup 1
+wait_for "the dropped file did not set the title" window_shown "Kromvi - spring.txt"
+wait_for "the dropped file did not copy mark 1's code" clipboard_is "#336699"
+wait_for "the window does not show the dropped file's mark 1" pixel_is "${sample1[@]}" "#336699"
+echo "dropped on a mark's option button: Kromvi - spring.txt, shown"
 stop_kromvi
 echo "PASS"
