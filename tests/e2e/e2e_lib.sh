@@ -9,6 +9,7 @@
 #   find_window <title>         the shown window with exactly this title ("" when none)
 #   window_shown <title>
 #   menu_command <window> <menu letter> <item letter>
+#   expect_exit                 after File > Exit: the program ends with status 0
 # A script may define e2e_before_cleanup to end what else it started.
 # Every wait polls with a generous limit; nothing here claims how fast anything is.
 
@@ -98,17 +99,21 @@ menu_command() {
   xdotool key "$3"
 }
 
-# File > Exit on a changed palette, No to the question whether to save; the program must then
-# end with status 0.
-exit_without_saving() {
-  menu_command "$1" f e
-  wait_for "closing a changed palette did not ask" window_shown Kromvi
-  xdotool windowfocus --sync "$(find_window Kromvi)"
-  xdotool key n
+# After File > Exit: the program ($pid) must end, with status 0.
+expect_exit() {
   ended() { ! kill -0 "$pid" 2>/dev/null; }
   wait_for "the program did not end after Exit" ended
   local status=0
   wait "$pid" || status=$?
   pid=
   [ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+}
+
+# File > Exit on a changed palette, No to the question whether to save.
+exit_without_saving() {
+  menu_command "$1" f e
+  wait_for "closing a changed palette did not ask" window_shown Kromvi
+  xdotool windowfocus --sync "$(find_window Kromvi)"
+  xdotool key n
+  expect_exit
 }

@@ -116,11 +116,7 @@ echo "Open in Notepad: one argument, $address"
 
 # File > Exit: nothing changed, so nothing is asked.
 menu_command "$window" f e
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for "the program did not end after Exit" ended
-wait "$pid" && status=0 || status=$?
-pid=
-[ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+expect_exit
 
 # 4. The file named on the command line, as a file manager's "Open with" does.
 start_kromvi "$odd"

@@ -16,7 +16,6 @@ shown() { [ -n "$(window_named "$1")" ]; }
 gone() { [ -z "$(window_named "$1")" ]; }
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 clipboard_has() { clipboard | grep -qF -- "$1"; }
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 
 # A stand-in for the desktop's opener: Qt hands web and mail addresses to xdg-open, the first
 # program it looks for on PATH, when no desktop session offers another way.
@@ -42,10 +41,7 @@ start() {
 }
 exit_program() {
   menu_command "$main" f e
-  wait_for "the program did not end after Exit" ended
-  wait "$pid" && status=0 || status=$?
-  pid=
-  [ "$status" -eq 0 ] || fail "kromvi exited with status $status"
+  expect_exit
 }
 # The text of the page the help window shows, through the clipboard.
 page_text_has() {
