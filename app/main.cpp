@@ -1,11 +1,13 @@
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/process_signals.h"
 #include "shell/platform/qt_platform.h"
 
 #include <QApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    kromvi::IgnoreFileSizeLimitSignal();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

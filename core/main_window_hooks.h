@@ -31,8 +31,9 @@ class MainWindowHooks {
     virtual void UnloadOtherWindows() {}
     virtual MessageResult ShowMessage(const std::string& text, MessageButtons buttons,
                                       MessageIcon icon, const std::string& title);
-    // The Save Palette command. False when a save was attempted and failed, so that a close that
-    // asked for it keeps the palette instead of throwing it away.
+    // The Save Palette command. False when nothing was written (the save failed, or the user
+    // cancelled it), so that a close that asked for it keeps the palette instead of throwing it
+    // away.
     virtual bool SavePalette() { return true; }
     virtual void SetCaption(const std::string&) {}
 

@@ -29,6 +29,21 @@ bool IsAsciiWithoutLineEnds(QStringView text) {
     return true;
 }
 
+// Whether Windows-1252 holds the one character (one code unit or a surrogate pair).
+bool Writable(QStringView character) {
+    if (character.size() == 1 && character.front().unicode() < 0x80)
+        return true;
+    // A fresh encoder each time: its error flag does not reset.
+    QStringEncoder single(CodePageName, QStringEncoder::Flag::Stateless);
+    const QByteArray encoded = single.encode(character);
+    return !single.hasError() && encoded.size() == 1;
+}
+
+qsizetype CharacterLength(QStringView text, qsizetype at) {
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2
+                                                                                               : 1;
+}
+
 } // namespace
 
 QString DecodePaletteText(QByteArrayView bytes) {
@@ -52,24 +67,28 @@ QByteArray EncodePaletteText(QStringView text) {
     QByteArray bytes;
     bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size();) {
-        qsizetype length = 1;
-        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            length = 2;
-        const QStringView character = text.sliced(i, length);
-        i += length;
-        if (IsLineEnd(character.front())) {
-            bytes.append('?');
-            continue;
-        }
-        // A fresh encoder each time: its error flag does not reset.
-        QStringEncoder single(CodePageName, QStringEncoder::Flag::Stateless);
-        const QByteArray encoded = single.encode(character);
-        if (single.hasError() || encoded.size() != 1)
+        const QStringView character = text.sliced(i, CharacterLength(text, i));
+        i += character.size();
+        if (IsLineEnd(character.front()) || !Writable(character))
             bytes.append('?');
         else
-            bytes.append(encoded);
+            bytes.append(EncodePaletteText(character));
     }
     return bytes;
+}
+
+QStringList UnwritableCharacters(QStringView text) {
+    QStringList found;
+    if (IsAsciiWithoutLineEnds(text))
+        return found;
+    for (qsizetype i = 0; i < text.size();) {
+        const QStringView character = text.sliced(i, CharacterLength(text, i));
+        i += character.size();
+        if (!IsLineEnd(character.front()) && !Writable(character) &&
+            !found.contains(character.toString()))
+            found.append(character.toString());
+    }
+    return found;
 }
 
 } // namespace kromvi

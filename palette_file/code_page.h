@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 namespace kromvi {
@@ -15,5 +16,9 @@ QString DecodePaletteText(QByteArrayView bytes);
 // pair is one character). CR and LF are written as "?" as well: they would end the line and make
 // the file unreadable.
 QByteArray EncodePaletteText(QStringView text);
+
+// The characters of text that Windows-1252 cannot hold and EncodePaletteText writes as "?", each
+// once, in the order met (a surrogate pair is one character). Line ends are not among them.
+QStringList UnwritableCharacters(QStringView text);
 
 } // namespace kromvi

@@ -27,7 +27,7 @@ QStringList PaletteLinesFromBytes(QByteArrayView bytes) {
     return lines;
 }
 
-QStringList ReadPaletteLines(const QString& path) {
+QByteArray ReadPaletteBytes(const QString& path) {
     // A pipe or a device would block the open or the read, or never end: only regular files.
     if (!QFileInfo(path).isFile())
         throw PaletteFileError("Not a regular file: " + path.toStdString());
@@ -42,6 +42,10 @@ QStringList ReadPaletteLines(const QString& path) {
     if (file.error() != QFileDevice::NoError)
         throw PaletteFileError("Cannot read " + path.toStdString() + ": " +
                                file.errorString().toStdString());
+    return bytes;
+}
+
+QStringList PaletteLinesFromFileBytes(QByteArray bytes) {
     if (bytes.size() > PaletteReadLimit) {
         // The file goes on beyond the limit: the line cut there is incomplete and left out.
         bytes.truncate(PaletteReadLimit);
@@ -49,6 +53,10 @@ QStringList ReadPaletteLines(const QString& path) {
         bytes.truncate(lastEnd + 1);
     }
     return PaletteLinesFromBytes(bytes);
+}
+
+QStringList ReadPaletteLines(const QString& path) {
+    return PaletteLinesFromFileBytes(ReadPaletteBytes(path));
 }
 
 } // namespace kromvi

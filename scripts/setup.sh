@@ -9,6 +9,7 @@ packages=(
   xdg-utils
   xvfb xauth xdotool xclip imagemagick x11-xserver-utils python3-dbus python3-gi
   fonts-dejavu-core adwaita-icon-theme
+  qt6-gtk-platformtheme
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
   appstream desktop-file-utils dpkg-dev lintian
 )

@@ -4,6 +4,7 @@
 #include "angle_gradient.h"
 #include "link_label.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
@@ -105,6 +106,14 @@ frmAbout::frmAbout(Platform& platform, QWidget* owner) : QDialog(owner), platfor
             [this] { OpenMailLink(platform_, lblMailLink->text()); });
 
     Load();
+}
+
+// The gradient is drawn in the desktop's colours: new colours, a new gradient.
+bool frmAbout::event(QEvent* event) {
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::ApplicationPaletteChange)
+        Load();
+    return handled;
 }
 
 void frmAbout::Load() {

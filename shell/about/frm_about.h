@@ -32,6 +32,9 @@ class frmAbout : public QDialog {
     QLabel* lblDisclaimer = nullptr;
     QPushButton* cmdOK = nullptr;
 
+  protected:
+    bool event(QEvent* event) override;
+
   private:
     void Load();
 

@@ -68,6 +68,7 @@ void FileCommands::NewPalette() {
     if (ChangePrompt() == PromptResult::GoOn) {
         core_.NewPalette();
         currentPaletteFile_.clear();
+        known_.Forget();
     }
     if (!core_.IsClosing)
         window_.hsbRed->setFocus();
@@ -77,7 +78,7 @@ void FileCommands::OpenPalette() {
     if (running_)
         return;
     const Running running(*this);
-    if (!BeginOpen() || !core_.PumpEvents())
+    if (!BeginOpen(true) || !core_.PumpEvents())
         return;
     const QString path = platform_.GetOpenFileName(window_.owner, OpenDialogTitle);
     if (path.isEmpty()) {
@@ -91,16 +92,19 @@ void FileCommands::OpenPaletteFile(const QString& path) {
     if (running_)
         return;
     const Running running(*this);
-    if (BeginOpen())
+    if (BeginOpen(false))
         OpenChosenFile(path);
 }
 
-bool FileCommands::BeginOpen() {
+bool FileCommands::BeginOpen(bool dialogFollows) {
     saveCancelled_ = false;
-    // A cancelled Save As dialog still lets the user pick a file; a failed save stops here, so
-    // that the unsaved palette is not replaced.
+    // A failed save stops here, so that the unsaved palette is not replaced. A cancelled save
+    // still lets the user pick a file, and Cancel there keeps the palette; a file named without a
+    // dialog has no such second chance, so a cancelled save stops it as well.
     const PromptResult prompt = ChangePrompt();
     if (prompt == PromptResult::Cancel || prompt == PromptResult::SaveFailed || core_.IsClosing)
+        return false;
+    if (prompt == PromptResult::SaveCancelled && !dialogFollows)
         return false;
     window_.picSampleContainer->setEnabled(false);
     return true;
@@ -109,8 +113,10 @@ bool FileCommands::BeginOpen() {
 void FileCommands::OpenChosenFile(const QString& path) {
     if (!core_.PumpEvents())
         return;
+    QByteArray bytes;
     try {
-        paletteFileLines_ = ReadPaletteLines(path);
+        bytes = ReadPaletteBytes(path);
+        paletteFileLines_ = PaletteLinesFromFileBytes(bytes);
     } catch (const PaletteFileError&) {
         // Gone, a folder, a pipe, a device, no permission: the palette stays as it was.
         paletteFileLines_.clear();
@@ -125,6 +131,7 @@ void FileCommands::OpenChosenFile(const QString& path) {
         return;
     if (accepted) {
         SetCurrentFile(path);
+        known_.Remember(path, bytes);
         window_.hsbRed->setFocus();
         // The samples come back with the clipboard timer's third tick from now, which also copies
         // the code once more.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_core.h"
+#include "known_content.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,11 +42,13 @@ class FileCommands {
     void NewPalette();
     void OpenPalette();
     // Open without its dialog, for a file named elsewhere (the command line, a drop on the window):
-    // the change prompt, then the file read and applied as after the dialog.
+    // the change prompt, then the file read and applied as after the dialog. With no dialog in
+    // which to change one's mind, a save asked for by the prompt that does not happen stops it.
     void OpenPaletteFile(const QString& path);
     void OpenPaletteInNotepad();
-    // False when a save was attempted and failed; true when it was written and when the user
-    // cancelled the Save As dialog (the close goes on then, as the user asked).
+    // True only when the palette was written: false when the save failed, when its dialog was
+    // cancelled and when the user chose not to replace a file another program changed. A close
+    // that asked for the save then stays open.
     bool SavePalette();
     void SavePaletteAs();
 
@@ -80,15 +83,20 @@ class FileCommands {
     };
 
     PromptResult ChangePrompt();
-    // What Open does before its dialog: the change prompt, then the samples disabled. False when
-    // the open stops there.
-    bool BeginOpen();
+    // What Open does before it reads a file: the change prompt, then the samples disabled. False
+    // when the open stops there. With a dialog still to come, a save the user cancelled lets the
+    // open go on to it.
+    bool BeginOpen(bool dialogFollows);
     // What Open does after its dialog: the file read and applied, or a warning.
     void OpenChosenFile(const QString& path);
     SaveResult Save();
     SaveResult SaveAs();
     QString ChooseSaveFile();
+    // False when the file at the current path was changed by another program since Kromvi read
+    // or wrote it, and the user chose not to replace it.
+    bool MayReplaceCurrentFile();
     bool Write(const QString& path);
+    void ReportUnwritableCharacters(const QString& path);
     void ShowWarning(const QString& text, const QString& title);
     void SetCurrentFile(const QString& path);
 
@@ -98,6 +106,7 @@ class FileCommands {
     bool running_ = false;
     bool saveCancelled_ = false;
     QString currentPaletteFile_;
+    KnownContent known_;
     QStringList paletteFileLines_;
 };
 

@@ -2,6 +2,7 @@
 
 #include "core/color_core.h"
 #include "file_commands.h"
+#include "palette_file/code_page.h"
 #include "palette_file/palette_file.h"
 #include "shell/platform/platform.h"
 
@@ -14,13 +15,27 @@ const QString SaveAsTitle = QStringLiteral("Save Palette As");
 const QString SaveFailedText = QStringLiteral("Could not save. Check if file is read-only.");
 const std::string NewPaletteTitle = "New palette";
 
+QString FileNameOf(const QString& path) {
+    return FileTitleOf(path, QStringLiteral("/"));
+}
+
+QString ReplaceQuestion(const QString& path) {
+    return FileNameOf(path) + QStringLiteral(" already exists.\r\nDo you want to replace it?");
+}
+
+QString ChangedElsewhereQuestion(const QString& path) {
+    return FileNameOf(path) +
+           QStringLiteral(" has been changed by another program since Kromvi opened or saved "
+                          "it.\r\nDo you want to replace it?");
+}
+
 } // namespace
 
 bool FileCommands::SavePalette() {
     if (running_)
         return false;
     const Running running(*this);
-    return Save() != SaveResult::Failed;
+    return Save() == SaveResult::Saved;
 }
 
 void FileCommands::SavePaletteAs() {
@@ -38,7 +53,15 @@ FileCommands::SaveResult FileCommands::Save() {
                             caption.substr(CaptionPrefix.size()) == NewPaletteTitle;
     if (newPalette || currentPaletteFile_.isEmpty())
         return SaveAs();
-    return Write(currentPaletteFile_) ? SaveResult::Saved : SaveResult::Failed;
+    // No writes nothing and counts as a cancelled Save As.
+    if (!MayReplaceCurrentFile()) {
+        saveCancelled_ = true;
+        return SaveResult::Cancelled;
+    }
+    if (!Write(currentPaletteFile_))
+        return SaveResult::Failed;
+    ReportUnwritableCharacters(currentPaletteFile_);
+    return SaveResult::Saved;
 }
 
 FileCommands::SaveResult FileCommands::SaveAs() {
@@ -52,26 +75,36 @@ FileCommands::SaveResult FileCommands::SaveAs() {
     if (!Write(path))
         return SaveResult::Failed;
     SetCurrentFile(path);
+    ReportUnwritableCharacters(path);
     return SaveResult::Saved;
 }
 
 // The path to save to, ".txt" appended unless it ends so in any letter case; empty when the user
-// cancels. The dialog asked before replacing the file it returned; a file of the longer name is
-// asked for here, and No brings the dialog back.
+// cancels. The dialog itself does not ask about replacing a file: the question comes here, once,
+// about the file that will be written, and No brings the dialog back.
 QString FileCommands::ChooseSaveFile() {
     for (;;) {
         QString path = platform_.GetSaveFileName(window_.owner, SaveAsTitle);
-        if (path.isEmpty() || path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        if (path.isEmpty())
             return path;
-        path += QStringLiteral(".txt");
-        if (!QFileInfo::exists(path))
+        if (!path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+            path += QStringLiteral(".txt");
+        // A folder of that name cannot be replaced: the write fails and says so.
+        const QFileInfo target(path);
+        if (!target.exists() || target.isDir())
             return path;
-        const QString question = FileTitleOf(path, QStringLiteral("/")) +
-                                 QStringLiteral(" already exists.\r\nDo you want to replace it?");
-        if (platform_.ShowMessage(question, MessageButtons::YesNo, MessageIcon::Warning,
-                                  SaveAsTitle) == ResultYes)
+        if (platform_.ShowMessage(ReplaceQuestion(path), MessageButtons::YesNo,
+                                  MessageIcon::Warning, SaveAsTitle) == ResultYes)
             return path;
     }
+}
+
+bool FileCommands::MayReplaceCurrentFile() {
+    if (!known_.ChangedElsewhere(currentPaletteFile_))
+        return true;
+    return platform_.ShowMessage(ChangedElsewhereQuestion(currentPaletteFile_),
+                                 MessageButtons::YesNo, MessageIcon::Warning,
+                                 QStringLiteral("Kromvi")) == ResultYes;
 }
 
 // Writes the palette; the saved state becomes what the file holds once it is safely on disk.
@@ -82,11 +115,26 @@ bool FileCommands::Write(const QString& path) {
             names[k] = core_.Name(k);
         const ParsedPalette written = WritePaletteFile(path, core_.CurrentColors, names);
         core_.RecordSaved(written.Colors, written.Names);
-        return true;
+        known_.Remember(path, PaletteFileBytes(core_.CurrentColors, names));
     } catch (const std::exception&) {
         ShowWarning(SaveFailedText, QStringLiteral("Kromvi"));
         return false;
     }
+    return true;
+}
+
+// The file keeps a "?" for each character its code page cannot hold: the user hears of it once
+// per save, instead of finding the palette still changed without knowing why.
+void FileCommands::ReportUnwritableCharacters(const QString& path) {
+    QString names;
+    for (int k = 1; k <= MarkCount; ++k)
+        names += QString::fromStdString(core_.Name(k));
+    const QStringList characters = UnwritableCharacters(names);
+    if (characters.isEmpty())
+        return;
+    platform_.ShowMessage(FileNameOf(path) + QStringLiteral(" cannot hold the characters ") +
+                              characters.join(u' ') + QStringLiteral(". They were saved as \"?\"."),
+                          MessageButtons::OK, MessageIcon::Information, QStringLiteral("Kromvi"));
 }
 
 } // namespace kromvi

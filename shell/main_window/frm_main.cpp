@@ -6,6 +6,7 @@
 #include "screen_pick.h"
 #include "shell/platform/platform.h"
 #include "typed_values.h"
+#include "window_colors.h"
 #include "window_look.h"
 
 #include <QAction>
@@ -112,6 +113,18 @@ void frmMain::changeEvent(QEvent* event) {
         pick_->ReleaseLost();
 }
 
+// New colours of the desktop are taken at once: the parts that follow the theme hold a copy of
+// its colours.
+bool frmMain::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    if (ui_.client && (event->type() == QEvent::ApplicationPaletteChange ||
+                       event->type() == QEvent::PaletteChange)) {
+        ApplyWindowColors(ui_);
+        update();
+    }
+    return handled;
+}
+
 void frmMain::hideEvent(QHideEvent* event) {
     QMainWindow::hideEvent(event);
     pick_->ReleaseLost();
@@ -147,11 +160,18 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
     if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
         // The drag events are drop events too.
         auto* drag = static_cast<QDropEvent*>(event);
-        if (!DraggedFile(drag->mimeData()).isEmpty()) {
+        const QMimeData* data = drag->mimeData();
+        if (!DraggedFile(data).isEmpty()) {
             if (type == QEvent::Drop)
                 dropEvent(drag);
             else
                 drag->acceptProposedAction();
+            return true;
+        }
+        // Addresses of files (several, or not on this machine) carry their paths as text too:
+        // a box would take part of a path into a name. Refused here as on the rest of the window.
+        if (data && data->hasUrls()) {
+            drag->ignore();
             return true;
         }
     }

@@ -23,7 +23,7 @@ struct WindowCommands {
     std::function<void()> NewPalette;
     std::function<void()> OpenPalette;
     std::function<void()> OpenPaletteInNotepad;
-    // False when a save was attempted and failed.
+    // False when nothing was written: the save failed or the user cancelled it.
     std::function<bool()> SavePalette;
     std::function<void()> SavePaletteAs;
     // Open for a file chosen without the dialog: a palette file dropped on the window.
@@ -60,12 +60,13 @@ class frmMain : public QMainWindow, private MainWindowHooks {
 
     // The tick of tmrClip.
     void ClipTimerTick();
-    // Save Palette, as its menu item runs it. False when a save failed.
+    // Save Palette, as its menu item runs it. False when nothing was written.
     bool SavePaletteCommand();
 
     ScreenPick& screenPick() { return *pick_; }
 
   protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;

@@ -5,10 +5,10 @@
 #include "core/notation.h"
 #include "frm_main.h"
 #include "name_box.h"
-#include "set_text.h"
 #include "shell/platform/platform.h"
 #include "typed_values.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,7 +99,10 @@ bool frmMain::SavePalette() {
 }
 
 void frmMain::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
+    // Qt reads "[*]" in a title as the place of its modified mark and drops it; doubled, it shows
+    // as written. The core keeps the caption as it is, and Save reads it there.
+    setWindowTitle(
+        QString::fromStdString(caption).replace(QStringLiteral("[*]"), QStringLiteral("[*][*]")));
 }
 
 void frmMain::ShowMarkSelected(int mark) {
@@ -150,8 +153,20 @@ void frmMain::DisableSetButton() {
 }
 
 void frmMain::ShowColorProps(const PropLetters& letters) {
-    for (int i = 1; i <= MarkCount; ++i)
-        SetTextIfChanged(ui_.lblColorProp[i], QString::fromStdString(letters[i]));
+    for (int i = 1; i <= MarkCount; ++i) {
+        QLabel* label = ui_.lblColorProp[i];
+        const QString text = QString::fromStdString(letters[i]);
+        if (label->text() == text)
+            continue;
+        label->setText(text);
+        // A screen reader reads the label's name (which mark), then the letters. Qt 6.4 sets the
+        // description without a word to the screen reader, so the change is announced here.
+        label->setAccessibleDescription(text);
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
 }
 
 void frmMain::PaintColorBar(const ColorBar& levels) {

@@ -5,6 +5,7 @@
 #include "name_box.h"
 #include "pick_magnifier.h"
 #include "twips.h"
+#include "window_colors.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>
@@ -23,9 +24,6 @@ namespace {
 
 constexpr QSize ClientSize(756, 385); // 11340 x 5775 twips
 constexpr int ToolbarHeight = 28;     // 420 twips
-
-const QColor White(255, 255, 255);
-const QColor LightGrey(0xC0, 0xC0, 0xC0);
 
 QString Numbered(const char* name, int index) {
     return QString::fromLatin1(name) + QString::number(index);
@@ -46,7 +44,7 @@ void SetBackground(QWidget* widget, QPalette::ColorRole role, const QColor& colo
     widget->setAutoFillBackground(true);
 }
 
-// The face of a container: the desktop's own window colour.
+// The desktop's own window colour, which the pick's magnifier shows before the first pick.
 QColor FaceColor() {
     return QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
 }
@@ -123,7 +121,6 @@ void BuildMarks(MainWindowControls& c) {
 
     c.picSampleContainer =
         Place(new QWidget(c.client), "picSampleContainer", TwipRect(150, 1155, 11000, 570));
-    SetBackground(c.picSampleContainer, QPalette::Window, LightGrey);
     for (int i = 1; i <= MarkCount; ++i) {
         auto* sample = new ColorPatch(c.picSampleContainer);
         sample->setObjectName(Numbered("picSample", i));
@@ -137,7 +134,6 @@ void BuildMarks(MainWindowControls& c) {
         prop->setGeometry(TwipRect(propLefts[i - 1], 1740, 495, 225));
         prop->setAlignment(Qt::AlignCenter);
         prop->setTextFormat(Qt::PlainText);
-        SetBackground(prop, QPalette::Window, White);
         c.lblColorProp[i] = prop;
     }
 
@@ -148,7 +144,6 @@ void BuildMarks(MainWindowControls& c) {
 void BuildSmallFrame(MainWindowControls& c) {
     c.picSmallFrame = Place(new QFrame(c.client), "picSmallFrame", TwipRect(150, 2270, 11025, 705));
     c.picSmallFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetBackground(c.picSmallFrame, QPalette::Window, FaceColor());
     QWidget* f = c.picSmallFrame;
 
     c.cmdWebsafe = Place(Button(f, QStringLiteral("Websafe Palette")), "cmdWebsafe",
@@ -231,7 +226,6 @@ void BuildAutoCopyFrame(MainWindowControls& c) {
 void BuildBigFrame(MainWindowControls& c) {
     c.picBigFrame = Place(new QFrame(c.client), "picBigFrame", TwipRect(150, 3060, 11025, 2175));
     c.picBigFrame->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetBackground(c.picBigFrame, QPalette::Window, FaceColor());
     BuildAutoCopyFrame(c);
 
     QWidget* f = c.picBigFrame;
@@ -279,7 +273,6 @@ MainWindowControls BuildMainWindowControls(QMainWindow* window) {
     c.client = new QWidget(window);
     c.client->setObjectName(QStringLiteral("clientArea"));
     c.client->setFixedSize(ClientSize);
-    SetBackground(c.client, QPalette::Window, White);
     window->setCentralWidget(c.client);
 
     c.tbrTools = new QToolBar(c.client);
@@ -288,13 +281,13 @@ MainWindowControls BuildMainWindowControls(QMainWindow* window) {
     c.tbrTools->setIconSize(QSize(16, 16));
     c.tbrTools->setMovable(false);
     c.tbrTools->setFloatable(false);
-    SetBackground(c.tbrTools, QPalette::Window, FaceColor());
 
     BuildMarks(c);
     BuildSmallFrame(c);
     BuildBigFrame(c);
     BuildCopyButtons(c);
     NameForScreenReaders(c);
+    ApplyWindowColors(c);
 
     c.tmrClip = new QTimer(window);
     c.tmrClip->setObjectName(QStringLiteral("tmrClip"));

@@ -2,27 +2,44 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QValidator>
 #include <algorithm>
 
 namespace kromvi {
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
-    // QLineEdit's own limit covers every way of typing and pasting (keys, Ctrl+V, the context
-    // menu, drops, middle-click); it only must never be below the length of a name the program
-    // set, or setting the name would cut it. After each edit the limit follows the name down
-    // again, so typing never makes a name longer than TypedLimit, or than the program's name.
+// Refuses an edit that would make the name longer than it may be: TypedLimit, or the length of a
+// longer name the program set, which follows the name down as the user shortens it. A refused
+// edit is taken back by the line edit itself, caret and undo history included.
+class NameBox::LengthLimit : public QValidator {
+  public:
+    explicit LengthLimit(QObject* parent) : QValidator(parent) {}
+
+    State validate(QString& input, int&) const override {
+        return input.size() <= allowed_ ? Acceptable : Invalid;
+    }
+
+    // Set with the program's names and after each of the user's changes, so that a name longer
+    // than TypedLimit can only get shorter.
+    void Allow(qsizetype length) { allowed_ = std::max<qsizetype>(TypedLimit, length); }
+
+  private:
+    qsizetype allowed_ = TypedLimit;
+};
+
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent), limit_(new LengthLimit(this)) {
+    // QLineEdit's own limit cuts what is typed, pasted or dropped to fit (the validator alone
+    // would refuse a long paste whole). It is set only with the program's own names: setting it
+    // sets the text again, which would move the caret and clear the undo history.
     setMaxLength(TypedLimit);
+    setValidator(limit_);
     connect(this, &QLineEdit::textEdited, this,
-            [this](const QString& text) { AllowLength(static_cast<int>(text.size())); });
+            [this](const QString& text) { limit_->Allow(text.size()); });
 }
 
 void NameBox::SetName(const QString& name) {
-    AllowLength(static_cast<int>(name.size()));
+    limit_->Allow(name.size());
+    setMaxLength(std::max<int>(TypedLimit, static_cast<int>(name.size())));
     setText(name);
-}
-
-void NameBox::AllowLength(int length) {
-    setMaxLength(std::max(TypedLimit, length));
 }
 
 void NameBox::mouseReleaseEvent(QMouseEvent* event) {

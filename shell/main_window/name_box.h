@@ -6,8 +6,9 @@ namespace kromvi {
 
 // A mark's name box. What the user types or pastes is held to TypedLimit characters; a longer name
 // that the program sets (one read from a file) is kept whole, and the user can shorten it but not
-// make it longer. The box reports the clicks and focus changes that the name box rules act on; the
-// rules themselves live with the window.
+// make it longer. The limit never sets the text again, so the caret, the selection and the undo
+// history stay the user's. The box reports the clicks and focus changes that the name box rules
+// act on; the rules themselves live with the window.
 class NameBox : public QLineEdit {
     Q_OBJECT
 
@@ -35,7 +36,8 @@ class NameBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
-    void AllowLength(int length);
+    class LengthLimit;
+    LengthLimit* limit_;
 };
 
 } // namespace kromvi

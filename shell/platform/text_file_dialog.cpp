@@ -9,6 +9,9 @@ void ConfigureTextFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) 
     dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
     // Files made on Windows are often named in capitals: the filter ignores letter case.
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    // The program appends ".txt" to a name without it, so the file the dialog would ask about is
+    // not always the one written: the program asks itself, about the file it writes.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
 }
 
 } // namespace kromvi

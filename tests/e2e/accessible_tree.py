@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads the main window as a screen reader does, through AT-SPI, and fails on any push button,
-radio button, text, scroll bar or label that is shown without a name.
+radio button, text, scroll bar or label that is shown without a name, and unless each mark's
+property letters reach it as the description of their label.
 
    accessible_tree.py            (the program must be starting on the same session bus)
 """
@@ -47,7 +48,10 @@ def main():
         print("FAIL: the main window never appeared on the accessibility bus")
         return 1
     unnamed, named = [], 0
+    letters = {}
     for node, path in walk(window):
+        if node.name.startswith("Properties of colour mark "):
+            letters[node.name] = node.description
         if node.getRole() not in CHECKED_ROLES:
             continue
         if not node.getState().contains(pyatspi.STATE_SHOWING):
@@ -62,6 +66,11 @@ def main():
         print("FAIL: no named control found at all")
         return 1
     print(f"{named} controls named")
+    # The six colours of the new palette are websafe, failsafe and named.
+    expected = {f"Properties of colour mark {i}": "WFJ" for i in range(1, 7)}
+    if letters != expected:
+        print(f"FAIL: the property letters reach a screen reader as {letters}, not {expected}")
+        return 1
     return 1 if unnamed else 0
 
 

@@ -8,6 +8,9 @@
 # 4. The same file named on the command line opens at start-up.
 # 5. New, then the file dragged from another program onto a mark's option button: it opens and
 #    the window shows it.
+# 6. A typed name, the file dragged again, Yes to saving, Escape in "Save Palette As": the drop
+#    stops and the name stays.
+# 7. File > Exit, Yes, Escape in "Save Palette As": the program stays open; then Exit, No.
 set -euo pipefail
 
 kromvi=$(realpath "${1:?usage: file_commands_e2e.sh <kromvi executable> <kromvi_drag_fixture>}")
@@ -135,19 +138,65 @@ wait_for "New did not show red in mark 1" pixel_is "${sample1[@]}" "#FF0000"
 e2e_pids+=($!)
 drag_shown() { grep -q shown "$work/drag.log"; }
 wait_for "the drag fixture did not appear" drag_shown
-eval "$(xdotool getwindowgeometry --shell "$window")"
-option3_x=$((X + 310 + 9))
-option3_y=$((Y + menubar + 55 + 11))
-xdotool mousemove 1050 650 mousedown 1
-xdotool mousemove 700 400
-xdotool mousemove $((option3_x - 3)) $((option3_y - 2))
-sleep 0.2
-xdotool mousemove $option3_x $option3_y
-sleep 0.2
-xdotool mouseup 1
+# Drags spring.txt from the fixture onto optColor(3).
+drag_to_option3() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local x=$((X + 310 + 9)) y=$((Y + menubar + 55 + 11))
+  xdotool mousemove 1050 650 mousedown 1
+  xdotool mousemove 700 400
+  xdotool mousemove $((x - 3)) $((y - 2))
+  sleep 0.2
+  xdotool mousemove $x $y
+  sleep 0.2
+  xdotool mouseup 1
+}
+drag_to_option3
 wait_for "the dropped file did not set the title" window_shown "Kromvi - spring.txt"
 wait_for "the dropped file did not copy mark 1's code" clipboard_is "#336699"
 wait_for "the window does not show the dropped file's mark 1" pixel_is "${sample1[@]}" "#336699"
 echo "dropped on a mark's option button: Kromvi - spring.txt, shown"
-stop_kromvi
+
+# The answer to the change prompt, then Escape in the save dialog it opens.
+yes_then_escape() {
+  wait_for "$1 did not ask whether to save" window_shown Kromvi
+  xdotool windowfocus --sync "$(find_window Kromvi)"
+  xdotool key y
+  wait_for "Yes showed no save dialog" window_shown "Save Palette As"
+  xdotool windowfocus --sync "$(find_window "Save Palette As")"
+  xdotool key Escape
+  dialog_gone() { ! window_shown "Save Palette As"; }
+  wait_for "Escape did not close the save dialog" dialog_gone
+}
+# Mark 1's name, read with Ctrl+A, Ctrl+C in its box.
+name_is() {
+  xdotool windowfocus --sync "$window"
+  click $((13 + 60)) $((33 + 9))
+  xdotool key --clearmodifiers ctrl+a
+  xdotool key --clearmodifiers ctrl+c
+  clipboard_is "$1"
+}
+
+# 6. New, a name typed into mark 1, then the drop; Yes; Escape in the save dialog.
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers ctrl+n
+wait_for "New did not set the title" window_shown "Kromvi - New palette"
+click $((13 + 60)) $((33 + 9))
+xdotool type --delay 20 "Deep"
+drag_to_option3
+yes_then_escape "the drop on a changed palette"
+sleep 1
+window_shown "Kromvi - New palette" || fail "the drop went on after the save was cancelled"
+wait_for "the typed name was lost" name_is "Deep"
+pixel_is "${sample1[@]}" "#FF0000" || fail "the drop replaced mark 1's colour"
+echo "drop, Yes, Escape: the palette and its name stay"
+
+# 7. File > Exit, Yes, Escape: nothing was saved, so the program stays.
+menu_command "$window" f e
+yes_then_escape "Exit on a changed palette"
+sleep 1
+kill -0 "$pid" 2>/dev/null || fail "the program ended although the palette was not saved"
+window_shown "Kromvi - New palette" || fail "the main window went although the palette was not saved"
+wait_for "the typed name was lost" name_is "Deep"
+echo "Exit, Yes, Escape: the program stays open"
+exit_without_saving "$window"
 echo "PASS"

@@ -93,6 +93,8 @@ class TestFileCommands : public QObject {
     void fileDroppedOnATextBox_data();
     void fileDroppedOnATextBox();
     void dropWhileAFileOpens();
+    void otherAddressesAreRefused_data();
+    void otherAddressesAreRefused();
     void fileTitleOf_data();
     void fileTitleOf();
 };
@@ -296,8 +298,9 @@ void TestFileCommands::replaceQuestionForAppendedTxt_data() {
     QTest::addColumn<QString>("written");
     QTest::newRow("Yes replaces") << "spring" << ResultYes << "spring.txt";
     QTest::newRow("No brings the dialog back") << "spring" << ResultNo << "other.txt";
-    // The dialog itself asked about the name it returned.
-    QTest::newRow("no question for the chosen name") << "spring.txt" << ResultOK << "spring.txt";
+    // The dialog asks nothing itself: the name it returned is asked about here as well.
+    QTest::newRow("the chosen name is asked about too")
+        << "spring.txt" << ResultYes << "spring.txt";
 }
 
 void TestFileCommands::replaceQuestionForAppendedTxt() {
@@ -464,9 +467,9 @@ void TestFileCommands::closePromptSave_data() {
     QTest::addColumn<int>("save");
     QTest::addColumn<bool>("closes");
     QTest::newRow("saved") << int(PromptSave::Written) << true;
-    // A failed save keeps the window and the palette; a cancelled dialog closes, as asked.
+    // A save that did not happen keeps the window and the palette.
     QTest::newRow("save fails") << int(PromptSave::Fails) << false;
-    QTest::newRow("Save As cancelled") << int(PromptSave::DialogCancelled) << true;
+    QTest::newRow("Save As cancelled") << int(PromptSave::DialogCancelled) << false;
 }
 
 void TestFileCommands::closePromptSave() {
@@ -867,6 +870,52 @@ void TestFileCommands::dropWhileAFileOpens() {
     QCoreApplication::processEvents();
     QVERIFY(f.Holds(PaletteB));
     QCOMPARE(f.Caption(), QStringLiteral("Kromvi - b.txt"));
+}
+
+void TestFileCommands::otherAddressesAreRefused_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("drag");
+    for (const char* target : {"frmMain", "txtName1", "txtSetGreen"}) {
+        for (const char* drag : {"two files", "a remote file", "a file and a remote one"})
+            QTest::addRow("%s on %s", drag, target) << target << drag;
+    }
+}
+
+// Only exactly one local file opens; any other drag of addresses is refused everywhere, and no box
+// takes a path as text.
+void TestFileCommands::otherAddressesAreRefused() {
+    QFETCH(QString, target);
+    QFETCH(QString, drag);
+    FilesFixture f;
+    QVERIFY(f.Load());
+    const QString a = f.Write("a.txt", PaletteA);
+    const QString b = f.Write("b.txt", PaletteB);
+    QWidget* widget = target == "frmMain" ? f.window.get() : f.window->findChild<QWidget*>(target);
+    QVERIFY(widget);
+    const auto* box = qobject_cast<QLineEdit*>(widget);
+    const QString textBefore = box ? box->text() : QString();
+    QList<QUrl> urls;
+    if (drag == "two files")
+        urls = {QUrl::fromLocalFile(a), QUrl::fromLocalFile(b)};
+    if (drag == "a remote file")
+        urls = {QUrl(QStringLiteral("sftp://host/home/a/b.txt"))};
+    if (drag == "a file and a remote one")
+        urls = {QUrl::fromLocalFile(a), QUrl(QStringLiteral("sftp://host/home/a/b.txt"))};
+    QMimeData data;
+    data.setUrls(urls);
+    QStringList paths;
+    for (const QUrl& url : urls)
+        paths.append(url.isLocalFile() ? url.toLocalFile() : url.toString());
+    data.setText(paths.join(u'\n'));
+
+    QVERIFY(!DropOn(widget, data));
+    QCoreApplication::processEvents();
+
+    if (box)
+        QCOMPARE(box->text(), textBefore);
+    QVERIFY(f.Holds(NewPaletteContent()));
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.Caption(), QStringLiteral("Kromvi - New palette"));
 }
 
 // --- File titles --------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QRadioButton>
@@ -85,6 +86,7 @@ class TestFrmMainColorProps : public QObject {
     void findJavaScriptNames_data();
     void findJavaScriptNames();
     void findLeavesAFittingNameAlone();
+    void lettersForScreenReaders();
 };
 
 void TestFrmMainColorProps::lettersAfterStartUp() {
@@ -278,6 +280,29 @@ void TestFrmMainColorProps::findLeavesAFittingNameAlone() {
     QCOMPARE(cyan->text(), QStringLiteral("cyan"));
     QCOMPARE(cyan->cursorPosition(), 2);
     QCOMPARE(f.ui().txtName[1]->text(), QStringLiteral("red"));
+}
+
+// A screen reader hears which mark the label belongs to, then the letters it shows. (That each
+// change is announced needs a screen reader on the other end: the end-to-end test through AT-SPI.)
+void TestFrmMainColorProps::lettersForScreenReaders() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    const auto face = [&](int i) {
+        return QAccessible::queryAccessibleInterface(f.ui().lblColorProp[i]);
+    };
+    QCOMPARE(face(1)->text(QAccessible::Name), QStringLiteral("Properties of colour mark 1"));
+    QCOMPARE(face(1)->text(QAccessible::Description), QStringLiteral("WFJ"));
+
+    const struct {
+        ColorRGB color;
+        const char* letters;
+    } steps[] = {{MakeRGB(128, 0, 0), "FJ"}, {MakeRGB(1, 2, 3), ""}, {MakeRGB(51, 102, 153), "W"}};
+    for (const auto& step : steps) {
+        f.core().ApplyColor(step.color);
+        QCOMPARE(face(1)->text(QAccessible::Description), QLatin1String(step.letters));
+        QCOMPARE(f.ui().lblColorProp[1]->text(), QLatin1String(step.letters));
+        QCOMPARE(face(2)->text(QAccessible::Description), QStringLiteral("WFJ"));
+    }
 }
 
 QTEST_MAIN(TestFrmMainColorProps)

@@ -27,6 +27,9 @@ class TestNameBox : public QObject {
     void typedAndPastedNamesAreLimited_data();
     void typedAndPastedNamesAreLimited();
     void programNameIsKeptWhole();
+    void caretAndUndoStay();
+    void editsInTheMiddle_data();
+    void editsInTheMiddle();
     void everyChangeWritesThrough();
     void clickSelection();
     void doubleClickSelectsTheWholeName();
@@ -90,6 +93,84 @@ void TestNameBox::programNameIsKeptWhole() {
     box->end(false);
     QTest::keyClicks(box, QStringLiteral(" and a long tail to it"));
     QCOMPARE(box->text().size(), 21);
+}
+
+// Typing at the start of a name keeps the caret where the user put it, and undo and redo work.
+void TestNameBox::caretAndUndoStay() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    f.core().SetName(2, "Ocean");
+    NameBox* box = f.ui().txtName[2];
+    box->setFocus();
+    box->deselect();
+    QTest::keyClick(box, Qt::Key_Home);
+    QTest::keyClicks(box, QStringLiteral("Deep "));
+    QCOMPARE(box->text(), QStringLiteral("Deep Ocean"));
+    QCOMPARE(box->cursorPosition(), 5);
+    QCOMPARE(f.core().Name(2), std::string("Deep Ocean"));
+
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), QStringLiteral("Ocean"));
+    QCOMPARE(f.core().Name(2), std::string("Ocean"));
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(box->text(), QStringLiteral("Deep Ocean"));
+    QCOMPARE(f.core().Name(2), std::string("Deep Ocean"));
+
+    // A long name from a file: an edit that would lengthen it is refused, the caret stays, and
+    // the earlier edits can still be undone.
+    const QString longName = QStringLiteral("A name of twenty-four ch");
+    f.core().SetName(2, longName.toStdString());
+    box->setCursorPosition(2);
+    QTest::keyClick(box, Qt::Key_Delete);
+    QCOMPARE(box->text(), QStringLiteral("A ame of twenty-four ch"));
+    QTest::keyClicks(box, QStringLiteral("xy"));
+    QCOMPARE(box->text(), QStringLiteral("A ame of twenty-four ch"));
+    QCOMPARE(box->cursorPosition(), 2);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box->text(), longName);
+}
+
+void TestNameBox::editsInTheMiddle_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("Delete") << "delete"
+                            << "Blue sea" << 4;
+    QTest::newRow("Backspace") << "backspace"
+                               << "Blu  sea" << 3;
+    QTest::newRow("typed over a selection") << "select and type"
+                                            << "Deep  sea" << 4;
+    // Cut to the 21 characters that fit; the caret after what went in.
+    QTest::newRow("paste into the middle") << "paste"
+                                           << "Blue 0123456789ab sea" << 17;
+}
+
+void TestNameBox::editsInTheMiddle() {
+    QFETCH(QString, edit);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    f.core().SetName(3, "Blue  sea");
+    NameBox* box = f.ui().txtName[3];
+    box->setFocus();
+    box->setCursorPosition(4);
+    if (edit == "delete")
+        QTest::keyClick(box, Qt::Key_Delete);
+    if (edit == "backspace")
+        QTest::keyClick(box, Qt::Key_Backspace);
+    if (edit == "select and type") {
+        box->setSelection(0, 4);
+        QTest::keyClicks(box, QStringLiteral("Deep"));
+    }
+    if (edit == "paste") {
+        box->setCursorPosition(5);
+        QGuiApplication::clipboard()->setText(QStringLiteral("0123456789abcdefghijklmnop"));
+        QTest::keySequence(box, QKeySequence::Paste);
+    }
+    QCOMPARE(box->text(), text);
+    QCOMPARE(box->cursorPosition(), caret);
+    QCOMPARE(QString::fromStdString(f.core().Name(3)), text);
 }
 
 void TestNameBox::everyChangeWritesThrough() {

@@ -220,7 +220,8 @@ void TestQtPlatform::textFileDialogs() {
     QCOMPARE(dialog.acceptMode(), mode);
     QCOMPARE(dialog.fileMode(), fileMode);
     QCOMPARE(dialog.nameFilters(), QStringList{"Text Files (*.txt)"});
-    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    // The program asks itself about the file it writes, which may be the chosen name plus ".txt".
+    QCOMPARE(dialog.testOption(QFileDialog::DontConfirmOverwrite), mode == QFileDialog::AcceptSave);
     auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
     QVERIFY(view);
     const auto listed = [view] {
