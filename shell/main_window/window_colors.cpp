@@ -45,7 +45,10 @@ void FixWhiteControl(QWidget* widget) {
 // A part of the window that looks like the desktop: the theme's colours, all of them, so that
 // nothing of the white client area around it is inherited.
 void FollowTheme(QWidget* widget) {
-    widget->setPalette(QApplication::palette(widget));
+    QPalette theme = QApplication::palette(widget);
+    // Every role the widget's own: a role left unset would come from the white client area.
+    theme.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(theme);
     widget->setAutoFillBackground(true);
 }
 

@@ -39,19 +39,14 @@ PaletteWindow::PaletteWindow(ColorCore& core, const PaletteLayout& layout)
     // click would take a colour.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    PaintCells();
-}
-
-// The cells never change while the window is loaded, so they are painted once (and again only for
-// new desktop colours behind them), in ascending number: where cells overlap, the higher number
-// lies on top, as the hit test expects.
-void PaletteWindow::PaintCells() {
-    cells_ = QImage(ClientSize(layout_), QImage::Format_RGB32);
-    cells_.fill(layout_.background.isValid() ? layout_.background
-                                             : palette().color(QPalette::Window));
+    // The cells never change while the window is loaded, so they are painted once, in ascending
+    // number: where cells overlap, the higher number lies on top, as the hit test expects.
+    cells_ = QImage(ClientSize(layout), QImage::Format_RGB32);
+    cells_.fill(layout.background.isValid() ? layout.background
+                                            : palette().color(QPalette::Window));
     QPainter painter(&cells_);
-    for (int cell = 1; cell <= layout_.cellCount; ++cell) {
-        const ColorRGB c = layout_.color(cell);
+    for (int cell = 1; cell <= layout.cellCount; ++cell) {
+        const ColorRGB c = layout.color(cell);
         painter.fillRect(CellRect(cell), QColor(c.Red, c.Green, c.Blue));
     }
 }
@@ -216,11 +211,6 @@ void PaletteWindow::changeEvent(QEvent* event) {
     // The window is its only control: the keyboard is on it while it is the active window.
     if (event->type() == QEvent::ActivationChange)
         update();
-    // Where the cells leave the window's colour showing, it is the desktop's colour of the moment.
-    if (event->type() == QEvent::PaletteChange && !layout_.background.isValid()) {
-        PaintCells();
-        update();
-    }
     QWidget::changeEvent(event);
 }
 

@@ -50,7 +50,6 @@ class PaletteWindow : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void PaintCells();
     int CellUnder(const QMouseEvent& event) const;
     void ShowToolTip(QHelpEvent& event);
     void MoveFocus(int dx, int dy);

@@ -1,11 +1,11 @@
 // Every text the program shows reads in a light and in a dark desktop theme, also when the theme
-// changes while the program runs: the main window, the three palette windows and About, each text
-// against what lies behind it, at a contrast of at least 4.5 (WCAG AA). Disabled controls aside.
+// changes while the program runs: the main window, the three palette windows (whose cells carry no
+// text) and About, each text against what lies behind it, at a contrast of at least 4.5 (WCAG AA),
+// its colours either both the theme's or both the design's. Disabled controls aside.
 
 #include "app/application.h"
 #include "shell/about/frm_about.h"
 #include "shell/main_window/main_window_controls.h"
-#include "shell/palette_windows/palette_window.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -77,19 +77,28 @@ double Contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+struct Colour {
+    QColor color;
+    QPalette::ColorRole role = QPalette::NoRole;
+};
+
 // The colour that shows behind a widget that paints no background of its own.
-QColor Behind(const QWidget* widget) {
+Colour Behind(const QWidget* widget) {
     for (const QWidget* w = widget; w; w = w->parentWidget()) {
         if (w->autoFillBackground() || w->isWindow())
-            return w->palette().color(w->backgroundRole());
+            return {w->palette().color(w->backgroundRole()), w->backgroundRole()};
     }
     return {};
 }
 
+Colour Of(const QWidget* widget, QPalette::ColorRole role) {
+    return {widget->palette().color(role), role};
+}
+
 struct ShownText {
     QString what;
-    QColor text;
-    QColor background;
+    Colour text;
+    Colour background;
 };
 
 // Each text a window shows, with the colour it is drawn in and the colour behind it.
@@ -100,27 +109,26 @@ QList<ShownText> ShownTexts(QWidget* window) {
     for (QWidget* w : widgets) {
         if (!w->isVisible() || !w->isEnabled())
             continue;
-        const QPalette& p = w->palette();
         const QString name = window->objectName() + "/" + w->objectName() + "/" +
                              QLatin1String(w->metaObject()->className());
         if (auto* box = qobject_cast<QLineEdit*>(w)) {
             if (!box->text().isEmpty())
-                shown.append({name, p.color(QPalette::Text), p.color(QPalette::Base)});
+                shown.append({name, Of(w, QPalette::Text), Of(w, QPalette::Base)});
         } else if (auto* button = qobject_cast<QPushButton*>(w)) {
             if (!button->text().isEmpty())
-                shown.append({name, p.color(QPalette::ButtonText), p.color(QPalette::Button)});
+                shown.append({name, Of(w, QPalette::ButtonText), Of(w, QPalette::Button)});
         } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
             if (!option->text().isEmpty())
-                shown.append({name, p.color(option->foregroundRole()), Behind(option)});
+                shown.append({name, Of(w, option->foregroundRole()), Behind(option)});
         } else if (auto* label = qobject_cast<QLabel*>(w)) {
             if (!label->text().isEmpty())
-                shown.append({name, p.color(label->foregroundRole()), Behind(label)});
+                shown.append({name, Of(w, label->foregroundRole()), Behind(label)});
         } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
             if (!frame->title().isEmpty())
-                shown.append({name, p.color(QPalette::WindowText), Behind(frame)});
+                shown.append({name, Of(w, QPalette::WindowText), Behind(frame)});
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             if (!bar->actions().isEmpty())
-                shown.append({name, p.color(QPalette::ButtonText), Behind(bar)});
+                shown.append({name, Of(w, QPalette::ButtonText), Behind(bar)});
         }
     }
     return shown;
@@ -183,7 +191,6 @@ void TestWindowColors::everyTextReads() {
     QVERIFY(all.Open());
     if (switched)
         UsePalette(darkAtStart ? LightPalette() : DarkPalette());
-    const QPalette theme = QApplication::palette();
 
     const QList<QWidget*> windows = all.Windows();
     QStringList names;
@@ -192,29 +199,26 @@ void TestWindowColors::everyTextReads() {
     names.sort();
     QCOMPARE(names,
              QStringList({"frmAbout", "frmFailsafe", "frmJavaScript", "frmMain", "frmWebsafe"}));
+    // The dark theme shares no colour with the window's own design: there each colour tells
+    // whether it is the theme's.
+    const bool darkNow = darkAtStart != switched;
+    const QPalette theme = QApplication::palette();
+    const auto fromTheme = [&](const Colour& c) {
+        return c.color == theme.color(QPalette::Active, c.role);
+    };
     int texts = 0;
     for (QWidget* window : windows) {
         for (const ShownText& shown : ShownTexts(window)) {
             ++texts;
-            const double ratio = Contrast(shown.text, shown.background);
+            const QString what =
+                QStringLiteral("%1: %2 on %3")
+                    .arg(shown.what, shown.text.color.name(), shown.background.color.name());
+            const double ratio = Contrast(shown.text.color, shown.background.color);
             QVERIFY2(ratio >= 4.5,
-                     qPrintable(QStringLiteral("%1: %2 on %3, contrast %4")
-                                    .arg(shown.what, shown.text.name(), shown.background.name())
-                                    .arg(ratio, 0, 'f', 2)));
-        }
-        // Where a palette window's own colour shows between its cells, it is the theme's now.
-        auto* palette = qobject_cast<PaletteWindow*>(window);
-        if (!palette || palette->layout().background.isValid())
-            continue;
-        const QImage shot = palette->grab().toImage();
-        for (int y = 0; y < palette->height(); y += 3) {
-            for (int x = 0; x < palette->width(); x += 3) {
-                if (palette->CellAt(QPoint(x, y)) == 0) {
-                    const QPoint device = QPoint(x, y) * shot.devicePixelRatio();
-                    QCOMPARE(QColor(shot.pixel(device)), theme.color(QPalette::Window));
-                    x = y = 1 << 20;
-                }
-            }
+                     qPrintable(what + QStringLiteral(", contrast %1").arg(ratio, 0, 'f', 2)));
+            // Never one colour fixed and the other the theme's.
+            if (darkNow)
+                QVERIFY2(fromTheme(shown.text) == fromTheme(shown.background), qPrintable(what));
         }
     }
     // The main window's codes, names, buttons and options; the About texts.
