@@ -8,7 +8,6 @@
 #include "shell/platform/platform.h"
 #include "typed_values.h"
 
-#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -159,13 +158,9 @@ void frmMain::ShowColorProps(const PropLetters& letters) {
         if (label->text() == text)
             continue;
         label->setText(text);
-        // A screen reader reads the label's name (which mark), then the letters. Qt 6.4 sets the
-        // description without a word to the screen reader, so the change is announced here.
+        // A screen reader reads the label's name (which mark), then the letters; Qt announces the
+        // change of the description.
         label->setAccessibleDescription(text);
-        if (QAccessible::isActive()) {
-            QAccessibleEvent changed(label, QAccessible::DescriptionChanged);
-            QAccessible::updateAccessibility(&changed);
-        }
     }
 }
 

@@ -5,10 +5,12 @@ property letters reach it as the description of their label.
 
    accessible_tree.py            (the program must be starting on the same session bus)
 """
+import subprocess
 import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 CHECKED_ROLES = {
     pyatspi.ROLE_PUSH_BUTTON,
@@ -42,6 +44,38 @@ def walk(node, path=""):
         yield from walk(child, f"{path}/{child.getRoleName()}[{i}]")
 
 
+def letters_change_is_announced(window):
+    """Clicks the middle of the brightness bar, which gives mark 1 a colour without letters, and
+    listens for the change of mark 1's letters."""
+    bar = next(node for node, _ in walk(window) if node.name == "Brightness bar")
+    extents = bar.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    x, y = extents.x + extents.width // 2, extents.y + extents.height // 2
+    heard = []
+
+    def on_change(event):
+        if event.source is not None and event.source.name == "Properties of colour mark 1":
+            heard.append(event.source.description)
+            pyatspi.Registry.stop()
+
+    def click():
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=False)
+        return False
+
+    def give_up():
+        pyatspi.Registry.stop()
+        return False
+
+    pyatspi.Registry.registerEventListener(
+        on_change, "object:property-change:accessible-description")
+    GLib.timeout_add(500, click)
+    GLib.timeout_add(20000, give_up)
+    pyatspi.Registry.start()
+    if heard != [""]:
+        print(f"FAIL: the change of mark 1's letters was announced as {heard}, not ['']")
+        return False
+    return True
+
+
 def main():
     window = find_main_window()
     if window is None:
@@ -71,7 +105,10 @@ def main():
     if letters != expected:
         print(f"FAIL: the property letters reach a screen reader as {letters}, not {expected}")
         return 1
-    return 1 if unnamed else 0
+    if unnamed or not letters_change_is_announced(window):
+        return 1
+    print("the change of mark 1's letters was announced")
+    return 0
 
 
 if __name__ == "__main__":
