@@ -28,7 +28,7 @@ void Put32(QByteArray& out, std::uint32_t value) {
 }
 
 QByteArray NameField(const std::string& name) {
-    QString text = QString::fromStdString(name);
+    QString text = DecodeUtf8(name);
     if (text.size() > MaxNameUnits) {
         qsizetype cut = MaxNameUnits;
         // Never half a surrogate pair.

@@ -3,6 +3,7 @@
 #include "core/color_core.h"
 
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 
 namespace kromvi {
@@ -63,6 +64,13 @@ ImportedMarks MarksOf(const ImportedColors& colors) {
         marks.Names[k] = colors[k - 1].Name;
     }
     return marks;
+}
+
+QString DecodeUtf8(QByteArrayView bytes) {
+    // Stateless: a sequence cut at the end is a replacement character too, not held back.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringConverter::Flag::ConvertInitialBom |
+                                                     QStringConverter::Flag::Stateless);
+    return decoder.decode(bytes);
 }
 
 } // namespace kromvi

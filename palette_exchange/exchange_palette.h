@@ -2,6 +2,7 @@
 
 #include "core/constants.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <optional>
 #include <string>
@@ -51,5 +52,9 @@ struct ImportedMarks {
     friend bool operator==(const ImportedMarks&, const ImportedMarks&) = default;
 };
 ImportedMarks MarksOf(const ImportedColors& colors);
+
+// UTF-8 decoded whole: a byte-order mark at the start is a character of the name like any other
+// (QString::fromUtf8 would drop it), and a byte that is no UTF-8 becomes U+FFFD.
+QString DecodeUtf8(QByteArrayView bytes);
 
 } // namespace kromvi

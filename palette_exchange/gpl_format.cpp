@@ -57,7 +57,7 @@ std::optional<ImportedColor> ParseColorLine(QByteArrayView line) {
     }
     const QByteArrayView name = SkipBlanks(line);
     return ImportedColor{MakeRGB(channels[0], channels[1], channels[2]),
-                         QString::fromUtf8(name).toStdString()};
+                         DecodeUtf8(name).toStdString()};
 }
 
 } // namespace

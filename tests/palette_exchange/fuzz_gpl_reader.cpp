@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (int k = 1; k <= MarkCount; ++k) {
         if (again->at(k - 1).Color != marks.Colors[k])
             std::abort();
-        const QString name = QString::fromStdString(marks.Names[k]);
-        const QString back = QString::fromStdString(again->at(k - 1).Name);
+        const QString name = DecodeUtf8(QByteArray::fromStdString(marks.Names[k]));
+        const QString back = DecodeUtf8(QByteArray::fromStdString(again->at(k - 1).Name));
         // Leading blanks, and tabs or line ends anywhere, do not survive a GIMP palette line.
         QString expected = name;
         expected.replace(QLatin1Char('\t'), QLatin1Char(' '))
