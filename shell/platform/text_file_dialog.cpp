@@ -11,4 +11,12 @@ void ConfigureTextFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) 
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
 }
 
+void ConfigureFilteredFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
+                                 const QStringList& filters) {
+    ConfigureTextFileDialog(dialog, mode);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
+}
+
 } // namespace kromvi
