@@ -15,9 +15,13 @@ Application::Application(Platform& platform)
       files_(platform, core_,
              FileCommandWindow{&window_, window_.controls().hsbRed,
                                window_.controls().picSampleContainer}),
+      exchange_(platform, core_, files_,
+                FileCommandWindow{&window_, window_.controls().hsbRed,
+                                  window_.controls().picSampleContainer}),
       help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }) {
     ConnectPaletteWindows(window_, palettes_);
     ConnectFileCommands(window_, files_);
+    ConnectExchangeCommands(window_, exchange_);
     WindowCommands& commands = window_.commands();
     commands.Help = [this] { Help(); };
     commands.HomePage = [this] { OpenWebLink(platform_, HomePageAddress()); };
@@ -67,6 +71,12 @@ void ConnectFileCommands(frmMain& window, FileCommands& files) {
     commands.SavePalette = [&files] { return files.SavePalette(); };
     commands.SavePaletteAs = [&files] { files.SavePaletteAs(); };
     commands.OpenPaletteFile = [&files](const QString& path) { files.OpenPaletteFile(path); };
+}
+
+void ConnectExchangeCommands(frmMain& window, ExchangeCommands& exchange) {
+    WindowCommands& commands = window.commands();
+    commands.ExportPalette = [&exchange] { exchange.ExportPalette(); };
+    commands.ImportPalette = [&exchange] { exchange.ImportPalette(); };
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,

@@ -2,6 +2,7 @@
 
 #include "core/color_core.h"
 #include "help/help_window_host.h"
+#include "shell/exchange_commands/exchange_commands.h"
 #include "shell/file_commands/file_commands.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/palette_windows/palette_windows.h"
@@ -34,6 +35,7 @@ class Application {
     void OpenPaletteFile(const QString& path);
 
     FileCommands& files() { return files_; }
+    ExchangeCommands& exchange() { return exchange_; }
 
     HelpWindowHost& help() { return help_; }
 
@@ -46,6 +48,7 @@ class Application {
     frmMain window_;
     PaletteWindows palettes_;
     FileCommands files_;
+    ExchangeCommands exchange_;
     HelpWindowHost help_;
 };
 
@@ -56,6 +59,9 @@ void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
 // The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
 // file commands.
 void ConnectFileCommands(frmMain& window, FileCommands& files);
+
+// File > Export Palette and Import Palette run the exchange commands.
+void ConnectExchangeCommands(frmMain& window, ExchangeCommands& exchange);
 
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.

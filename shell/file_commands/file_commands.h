@@ -63,6 +63,14 @@ class FileCommands {
     const QString& CurrentPaletteFile() const { return currentPaletteFile_; }
     const QStringList& PaletteFileLines() const { return paletteFileLines_; }
 
+    // --- For commands beside these that replace the palette (the import) ---
+    // The change prompt as a command that replaces the palette needs it: true when the command
+    // may go on (nothing changed, No, or Yes and the palette saved); false after Cancel, after a
+    // save that was cancelled or failed, while a file command runs, or once the program closes.
+    bool PromptBeforeReplacing();
+    // The palette no longer comes from a file: the next Save asks for one, as after New.
+    void ForgetCurrentFile() { currentPaletteFile_.clear(); }
+
   private:
     enum class SaveResult { Saved, Cancelled, Failed };
     enum class PromptResult { GoOn, Cancel, SaveCancelled, SaveFailed };

@@ -275,6 +275,8 @@ void frmMain::ConnectMenus() {
     on(m.mnuFileOpenInNotepad, [this] { RunCommand(commands_.OpenPaletteInNotepad); });
     on(m.mnuFileSave, [this] { Run([this] { SavePaletteCommand(); }); });
     on(m.mnuFileSaveAs, [this] { RunCommand(commands_.SavePaletteAs); });
+    on(m.mnuFileExport, [this] { RunCommand(commands_.ExportPalette); });
+    on(m.mnuFileImport, [this] { RunCommand(commands_.ImportPalette); });
     on(m.mnuFileExit, [this] { Run([this] { platform_.UnloadWindow(this); }); });
     on(m.mnuEditCopyColor, [this] { Run([this] { core_.CopyColor(); }); });
     on(m.mnuEditPasteColor, [this] { Run([this] { core_.PasteColor(); }); });

@@ -28,6 +28,8 @@ struct WindowCommands {
     std::function<void()> SavePaletteAs;
     // Open for a file chosen without the dialog: a palette file dropped on the window.
     std::function<void(const QString&)> OpenPaletteFile;
+    std::function<void()> ExportPalette;
+    std::function<void()> ImportPalette;
     std::function<void()> Help;
     std::function<void()> HomePage;
     std::function<void()> About;

@@ -52,6 +52,8 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
     m.mnuFileSave = Item(m.mnuFile, "mnuFileSave", QStringLiteral("&Save Palette"),
                          QKeySequence(Qt::CTRL | Qt::Key_S));
     m.mnuFileSaveAs = Item(m.mnuFile, "mnuFileSaveAs", QStringLiteral("Save Palette &As..."));
+    m.mnuFileExport = Item(m.mnuFile, "mnuFileExport", QStringLiteral("E&xport Palette..."));
+    m.mnuFileImport = Item(m.mnuFile, "mnuFileImport", QStringLiteral("Im&port Palette..."));
     Separator(m.mnuFile, "mnuFileSeparator1");
     m.mnuFileExit = Item(m.mnuFile, "mnuFileExit", QStringLiteral("&Exit"));
 

@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -40,6 +41,18 @@ class Platform {
     // File dialogs with the filter "Text Files (*.txt)". Empty text when the user cancels.
     virtual QString GetSaveFileName(QWidget* owner, const QString& title) = 0;
     virtual QString GetOpenFileName(QWidget* owner, const QString& title) = 0;
+
+    // File dialogs with a list of filters ("GIMP Palette (*.gpl)", ...), the first chosen at
+    // first; the save dialog asks before it replaces a file. The path is empty when the user
+    // cancels; the filter is the index of the one chosen when the dialog closed.
+    struct FileChoice {
+        QString path;
+        int filter = 0;
+    };
+    virtual FileChoice GetFilteredSaveFileName(QWidget* owner, const QString& title,
+                                               const QStringList& filters) = 0;
+    virtual FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
+                                               const QStringList& filters) = 0;
 
     // Shows a text file in the desktop's text viewer. The path is one argument, never a command
     // line. Throws when the viewer cannot be started.

@@ -15,6 +15,8 @@
 #include <QScreen>
 #include <QUrl>
 #include <QWidget>
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 
@@ -47,17 +49,36 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
-QString ChooseTextFile(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode) {
+Platform::FileChoice ChooseFile(QWidget* owner, const QString& title,
+                                const std::function<void(QFileDialog&)>& configure,
+                                const QStringList& filters = {}) {
     // Owned by a QPointer: a fatal close may take the owner, and the dialog with it, while the
     // dialog runs.
     QPointer<QFileDialog> dialog = new QFileDialog(owner, title);
-    ConfigureTextFileDialog(*dialog, mode);
+    configure(*dialog);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return {};
-    const QString path = accepted ? dialog->selectedFiles().value(0) : QString();
+    Platform::FileChoice choice;
+    if (accepted) {
+        choice.path = dialog->selectedFiles().value(0);
+        choice.filter = std::max<int>(0, filters.indexOf(dialog->selectedNameFilter()));
+    }
     delete dialog;
-    return path;
+    return choice;
+}
+
+QString ChooseTextFile(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode) {
+    return ChooseFile(owner, title,
+                      [mode](QFileDialog& dialog) { ConfigureTextFileDialog(dialog, mode); })
+        .path;
+}
+
+Platform::FileChoice ChooseFilteredFile(QWidget* owner, const QString& title,
+                                        const QStringList& filters, QFileDialog::AcceptMode mode) {
+    return ChooseFile(
+        owner, title,
+        [&](QFileDialog& dialog) { ConfigureFilteredFileDialog(dialog, mode, filters); }, filters);
 }
 
 } // namespace
@@ -126,6 +147,16 @@ QString QtPlatform::GetSaveFileName(QWidget* owner, const QString& title) {
 
 QString QtPlatform::GetOpenFileName(QWidget* owner, const QString& title) {
     return ChooseTextFile(owner, title, QFileDialog::AcceptOpen);
+}
+
+Platform::FileChoice QtPlatform::GetFilteredSaveFileName(QWidget* owner, const QString& title,
+                                                         const QStringList& filters) {
+    return ChooseFilteredFile(owner, title, filters, QFileDialog::AcceptSave);
+}
+
+Platform::FileChoice QtPlatform::GetFilteredOpenFileName(QWidget* owner, const QString& title,
+                                                         const QStringList& filters) {
+    return ChooseFilteredFile(owner, title, filters, QFileDialog::AcceptOpen);
 }
 
 void QtPlatform::OpenInTextViewer(const QString& path) {

@@ -21,6 +21,10 @@ class QtPlatform : public Platform {
     void LockWindowUpdate(QWidget* window) override;
     QString GetSaveFileName(QWidget* owner, const QString& title) override;
     QString GetOpenFileName(QWidget* owner, const QString& title) override;
+    FileChoice GetFilteredSaveFileName(QWidget* owner, const QString& title,
+                                       const QStringList& filters) override;
+    FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
+                                       const QStringList& filters) override;
     void OpenInTextViewer(const QString& path) override;
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;

@@ -14,4 +14,12 @@ void ConfigureTextFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode) 
     dialog.setOption(QFileDialog::DontConfirmOverwrite, mode == QFileDialog::AcceptSave);
 }
 
+void ConfigureFilteredFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
+                                 const QStringList& filters) {
+    ConfigureTextFileDialog(dialog, mode);
+    dialog.setNameFilters(filters);
+    if (!filters.isEmpty())
+        dialog.selectNameFilter(filters.first());
+}
+
 } // namespace kromvi

@@ -9,4 +9,9 @@ namespace kromvi {
 // name it writes. No initial folder or name.
 void ConfigureTextFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode);
 
+// The export and import dialogs: the filters given, the first chosen; letter case ignored as
+// above.
+void ConfigureFilteredFileDialog(QFileDialog& dialog, QFileDialog::AcceptMode mode,
+                                 const QStringList& filters);
+
 } // namespace kromvi

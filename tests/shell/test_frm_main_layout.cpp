@@ -254,6 +254,8 @@ void TestFrmMainLayout::menus_data() {
                                          "mnuFileOpenInNotepad|Open Palette &In Notepad...|Ctrl+I",
                                          "mnuFileSave|&Save Palette|Ctrl+S",
                                          "mnuFileSaveAs|Save Palette &As...|",
+                                         "mnuFileExport|E&xport Palette...|",
+                                         "mnuFileImport|Im&port Palette...|",
                                          "mnuFileSeparator1|-|",
                                          "mnuFileExit|&Exit|"};
     QTest::newRow("Edit") << QStringLiteral("mnuEdit") << QStringLiteral("&Edit")

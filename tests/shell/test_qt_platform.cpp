@@ -47,6 +47,8 @@ class TestQtPlatform : public QObject {
     void systemColours();
     void textFileDialogs_data();
     void textFileDialogs();
+    void filteredFileDialogs_data();
+    void filteredFileDialogs();
 };
 
 void TestQtPlatform::clipboardHoldsExactlyTheText() {
@@ -232,6 +234,48 @@ void TestQtPlatform::textFileDialogs() {
         return names;
     };
     QTRY_COMPARE(listed(), QStringList({"SPRING.TXT", "summer.txt"}));
+}
+
+void TestQtPlatform::filteredFileDialogs_data() {
+    textFileDialogs_data();
+}
+
+// The export and import dialogs: their filters in order, the first one chosen, and each filter
+// listing its files in any letter case.
+void TestQtPlatform::filteredFileDialogs() {
+    QFETCH(QFileDialog::AcceptMode, mode);
+    QFETCH(QFileDialog::FileMode, fileMode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char* name : {"SPRING.GPL", "summer.gpl", "autumn.css", "winter.ase", "x.txt"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QStringList filters{"GIMP Palette (*.gpl)", "CSS Custom Properties (*.css)",
+                              "Adobe Swatch Exchange (*.ase)"};
+    QFileDialog dialog(nullptr, QStringLiteral("Export Palette"));
+    ConfigureFilteredFileDialog(dialog, mode, filters);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+
+    QCOMPARE(dialog.acceptMode(), mode);
+    QCOMPARE(dialog.fileMode(), fileMode);
+    QCOMPARE(dialog.nameFilters(), filters);
+    QCOMPARE(dialog.selectedNameFilter(), filters[0]);
+    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    QVERIFY(view);
+    const auto listed = [view] {
+        QStringList names;
+        for (int row = 0; row < view->model()->rowCount(view->rootIndex()); ++row)
+            names.append(view->model()->index(row, 0, view->rootIndex()).data().toString());
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), QStringList({"SPRING.GPL", "summer.gpl"}));
+    dialog.selectNameFilter(filters[2]);
+    QTRY_COMPARE(listed(), QStringList({"winter.ase"}));
 }
 
 QTEST_MAIN(TestQtPlatform)

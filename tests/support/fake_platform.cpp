@@ -26,6 +26,14 @@ void FakePlatform::AnswerNextOpenDialog(const QString& path) {
     openDialogPaths_.push_back(path);
 }
 
+void FakePlatform::AnswerNextFilteredSaveDialog(const QString& path, int filter) {
+    filteredSaveChoices_.push_back({path, filter});
+}
+
+void FakePlatform::AnswerNextFilteredOpenDialog(const QString& path, int filter) {
+    filteredOpenChoices_.push_back({path, filter});
+}
+
 void FakePlatform::Fail(Op op, int skip, int times) {
     failures_[op] = {skip, times};
 }
@@ -177,6 +185,32 @@ QString FakePlatform::GetOpenFileName(QWidget* owner, const QString& title) {
     const QString path = openDialogPaths_.front();
     openDialogPaths_.pop_front();
     return path;
+}
+
+Platform::FileChoice FakePlatform::GetFilteredSaveFileName(QWidget* owner, const QString& title,
+                                                           const QStringList& filters) {
+    Enter(Op::GetFilteredSaveFileName);
+    fileDialogs.append({title, owner, filters});
+    if (filteredSaveChoices_.empty()) {
+        Unexpected(QStringLiteral("save dialog \"%1\"").arg(title));
+        return {};
+    }
+    const FileChoice choice = filteredSaveChoices_.front();
+    filteredSaveChoices_.pop_front();
+    return choice;
+}
+
+Platform::FileChoice FakePlatform::GetFilteredOpenFileName(QWidget* owner, const QString& title,
+                                                           const QStringList& filters) {
+    Enter(Op::GetFilteredOpenFileName);
+    fileDialogs.append({title, owner, filters});
+    if (filteredOpenChoices_.empty()) {
+        Unexpected(QStringLiteral("open dialog \"%1\"").arg(title));
+        return {};
+    }
+    const FileChoice choice = filteredOpenChoices_.front();
+    filteredOpenChoices_.pop_front();
+    return choice;
 }
 
 void FakePlatform::OpenInTextViewer(const QString& path) {

@@ -31,6 +31,8 @@ class FakePlatform : public Platform {
         LockWindowUpdate,
         GetSaveFileName,
         GetOpenFileName,
+        GetFilteredSaveFileName,
+        GetFilteredOpenFileName,
         OpenInTextViewer,
         OpenAddress,
         ColorDepth,
@@ -63,6 +65,10 @@ class FakePlatform : public Platform {
     // The path the next file dialog returns (empty: the user cancels).
     void AnswerNextSaveDialog(const QString& path);
     void AnswerNextOpenDialog(const QString& path);
+    // The answer of the next dialog with filters: the path (empty: the user cancels) and the
+    // index of the filter chosen.
+    void AnswerNextFilteredSaveDialog(const QString& path, int filter = 0);
+    void AnswerNextFilteredOpenDialog(const QString& path, int filter = 0);
 
     // Makes `op` throw ScriptedFailure: after `skip` successful calls, for `times` calls (-1: for
     // every call from then on).
@@ -117,6 +123,10 @@ class FakePlatform : public Platform {
     void LockWindowUpdate(QWidget* window) override;
     QString GetSaveFileName(QWidget* owner, const QString& title) override;
     QString GetOpenFileName(QWidget* owner, const QString& title) override;
+    FileChoice GetFilteredSaveFileName(QWidget* owner, const QString& title,
+                                       const QStringList& filters) override;
+    FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
+                                       const QStringList& filters) override;
     void OpenInTextViewer(const QString& path) override;
     bool OpenAddress(const QString& address) override;
     int ColorDepth() override;
@@ -174,6 +184,8 @@ class FakePlatform : public Platform {
     std::deque<Answer> answers_;
     std::deque<QString> saveDialogPaths_;
     std::deque<QString> openDialogPaths_;
+    std::deque<FileChoice> filteredSaveChoices_;
+    std::deque<FileChoice> filteredOpenChoices_;
     std::map<Op, FailRule> failures_;
     std::map<Op, int> calls_;
     std::deque<Pending> pending_;
@@ -181,10 +193,12 @@ class FakePlatform : public Platform {
 
     // --- File commands ------------------------------------------------------------------------
   public:
-    // Every file dialog shown, in order: its title and its owner window.
+    // Every file dialog shown, in order: its title, its owner window and its filters (none for
+    // the palette file dialogs, whose one filter is fixed).
     struct FileDialog {
         QString title;
         QWidget* owner;
+        QStringList filters = {};
     };
     QList<FileDialog> fileDialogs;
     QStringList FileDialogTitles() const;

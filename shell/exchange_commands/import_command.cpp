@@ -1,0 +1,102 @@
+// Import Palette: the colours of another program's palette file become the six marks.
+
+#include "core/notation.h"
+#include "exchange_commands.h"
+#include "palette_exchange/exchange_file.h"
+#include "shell/platform/platform.h"
+
+#include <QDir>
+#include <QWidget>
+
+namespace kromvi {
+namespace {
+
+const QString ImportDialogTitle = QStringLiteral("Import Palette");
+
+QString RefusedText(const QString& path) {
+    return QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+           QStringLiteral(" holds no colours Kromvi can import.");
+}
+
+} // namespace
+
+void ExchangeCommands::ImportPalette() {
+    if (running_)
+        return;
+    const Running running(*this);
+    if (!files_.PromptBeforeReplacing())
+        return;
+    // The samples take no mouse input until the imported palette is in place.
+    window_.picSampleContainer->setEnabled(false);
+    if (!core_.PumpEvents())
+        return;
+    const QString path =
+        platform_.GetFilteredOpenFileName(window_.owner, ImportDialogTitle, Filters()).path;
+    if (path.isEmpty()) {
+        window_.picSampleContainer->setEnabled(true);
+        return;
+    }
+    if (!core_.PumpEvents())
+        return;
+    // The content tells the format, whatever the name or the filter chosen say.
+    const std::optional<ImportedColors> colors = ReadImportFile(path);
+    if (!colors) {
+        window_.picSampleContainer->setEnabled(true);
+        platform_.ShowMessage(RefusedText(path), MessageButtons::OK, MessageIcon::Warning,
+                              QStringLiteral("Kromvi"));
+        return;
+    }
+    if (!ApplyImported(MarksOf(*colors)) || !core_.PumpEvents())
+        return;
+    // The palette has no file of its own: it is a new palette that holds the imported colours.
+    core_.SetCaption(NewPaletteCaption);
+    files_.ForgetCurrentFile();
+    window_.hsbRed->setFocus();
+    // The samples come back with the clipboard timer's third tick from now, which also copies the
+    // code once more, as after Open.
+    core_.ClipTicks = 0;
+}
+
+bool ExchangeCommands::ApplyImported(const ImportedMarks& marks) {
+    const ColorCore::Procedure procedure(core_);
+    MainWindowHooks& hooks = core_.hooks();
+    try {
+        hooks.LockUpdates();
+        core_.SuppressEvents = true;
+        if (!core_.PumpEvents())
+            return false;
+        // The saved state is the new palette's, so the import counts as a change unless it gave
+        // the new palette itself.
+        for (int k = 1; k <= MarkCount; ++k) {
+            core_.SetName(k, marks.Names[k]);
+            core_.SavedNames[k] = DefaultName;
+            core_.CurrentColors[k] = marks.Colors[k];
+            core_.SavedColors[k] = DefaultPalette()[k];
+        }
+        if (!core_.PumpEvents())
+            return false;
+        for (int k = MarkCount; k >= 1; --k) {
+            core_.SelectMark(k);
+            if (core_.IsClosing)
+                return false;
+            hooks.ShowSample(k, Pack(marks.Colors[k]));
+            hooks.ShowCodeTexts(AllCodeTexts(marks.Colors[k]));
+        }
+        hooks.SetSliders(marks.Colors[1]);
+        if (!core_.PumpEvents())
+            return false;
+        core_.SuppressEvents = false;
+        hooks.UnlockUpdates();
+        hooks.CopyCodeToClipboard();
+        return true;
+    } catch (...) {
+        // The window must not stay frozen behind the fatal error that follows.
+        try {
+            hooks.UnlockUpdates();
+        } catch (...) {
+        }
+        throw;
+    }
+}
+
+} // namespace kromvi
