@@ -42,12 +42,23 @@ pixel() { line "$1" "$2" 1 1; }
 # Empties the clipboard of what an earlier click copied: what is read afterwards came after.
 forget_clipboard() { printf 'before the click' | xclip -selection clipboard >/dev/null 2>&1 || true; }
 
+# Two clicks a few pixels apart within the double-click time are a double click, whose second
+# press takes nothing: a person trying one cell after another pauses longer than that.
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+last_click=0
+pause_after_click() {
+  local rest=$((last_click + 600 - $(now_ms)))
+  [ "$rest" -le 0 ] || sleep "$(awk -v ms="$rest" 'BEGIN { printf "%.3f", ms / 1000 }')"
+}
+
 clicks=0
 click_at() { # screen x y, the colour painted there ("" to read it now), what the failure says
   local painted=$3
   [ -n "$painted" ] || painted=$(pixel "$1" "$2")
   forget_clipboard
+  pause_after_click
   xdotool mousemove "$1" "$2" click 1
+  last_click=$(now_ms)
   wait_for "$4: device pixel $1,$2 is painted $painted, a click there did not copy it" \
     clipboard_is "$painted"
   clicks=$((clicks + 1))
