@@ -117,6 +117,29 @@ pick() { # device x y, the colour expected there
   wait_for "the sliders did not come back after the pick at $1,$2" red_chip_shown
 }
 
+# Steered with the keyboard: the drag stops 10 device pixels right of the column, Shift+Left
+# lands on it, and with `fill` as the end Right steps off it again; the release picks there.
+steer_pick() { # the colour to end on: column or fill
+  xdotool windowfocus --sync "$window"
+  press_on_sample
+  drag_to $((column_x + 10)) $pick_y "$fill"
+  xdotool key shift+Left
+  wait_for "Shift+Left did not steer the pick onto the column" \
+    pixel_is "$(screen_x 480)" "$(screen_y 240)" "$column"
+  local expected=$column
+  if [ "$1" = fill ]; then
+    xdotool key Right
+    wait_for "Right did not steer the pick off the column" \
+      pixel_is "$(screen_x 480)" "$(screen_y 240)" "$fill"
+    expected=$fill
+  fi
+  forget_clipboard
+  xdotool mouseup 1
+  wait_for "the steered pick did not copy $expected" clipboard_is "$expected"
+  wait_for "the sliders did not come back after the steered pick" red_chip_shown
+  echo "steered with the keyboard: $expected picked"
+}
+
 run_picks() {
   local name=$1
   pick $fill_x $pick_y "$fill"
@@ -143,12 +166,14 @@ xdotool mousemove $fill_x $pick_y
 sleep 0.5
 clipboard_is "$column" || fail "a move after the lost release changed the colour"
 echo "lost release: $column kept, the sliders shown"
+steer_pick fill
 stop_kromvi
 
 # --- Scale 2 ------------------------------------------------------------------------------------
 start_kromvi QT_SCALE_FACTOR=2
 [ "$scale" -eq 2 ] || fail "scale 2 expected, the window is $WIDTH wide"
 run_picks "scale 2"
+steer_pick column
 stop_kromvi
 
 # --- Two monitors: MonA 0..1279 at scale 1 (the program), MonB from 1280 at scale 2 (the fixture)
