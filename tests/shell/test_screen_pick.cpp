@@ -445,8 +445,9 @@ void TestScreenPick::clipboardHoldsTheMarksCodeAfterAMidPickAutocopy() {
     QCOMPARE(f.platform.clipboard.value_or(QString()), afterTicks);
 }
 
-// Keys and shortcuts run nothing during a pick: not the mark selection, not a menu command. No
-// tooltip shows either: it would be picked with the screen under it.
+// Keys and shortcuts run nothing during a pick: not the mark selection (Right on a mark's button
+// steers the pointer instead), not a menu command. No tooltip shows either: it would be picked
+// with the screen under it.
 void TestScreenPick::keysDoNothingMidPick() {
     PickFixture f;
     bool newPaletteRan = false;
