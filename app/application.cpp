@@ -3,6 +3,7 @@
 #include "help/html_help.h"
 #include "shell/about/about_links.h"
 #include "shell/about/frm_about.h"
+#include "shell/platform/fixed_size_across_screens.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -85,6 +86,7 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QW
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
+    FixedSizeAcrossScreens::Install();
 
     Application program(platform);
     // Message boxes and every later window show the main window's icon.

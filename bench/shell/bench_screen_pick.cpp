@@ -12,6 +12,8 @@
 //
 // Runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; for the X figures:
 //   QT_QPA_PLATFORM=xcb DISPLAY=:N bench_screen_pick
+// and for scaled screens, where the repaint has more device pixels to fill, with QT_SCALE_FACTOR
+// 1.5 and 2 beside 1.
 
 #include "shell/main_window/color_patch.h"
 #include "shell/main_window/frm_main.h"

@@ -1,6 +1,7 @@
 #include "color_bar.h"
 
 #include "core/notation.h"
+#include "device_pixels.h"
 #include "twips.h"
 
 #include <QColor>
@@ -8,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 namespace kromvi {
@@ -66,26 +66,45 @@ int ColorBarView::CellAt(QPoint point) {
     return 0;
 }
 
+QRect ColorBarView::DeviceCellRect(int cell, qreal ratio) {
+    return DeviceRect(CellRect(cell), ratio);
+}
+
+int ColorBarView::CellAtDevice(QPoint device, qreal ratio) {
+    if (device.y() < 0 || device.y() >= DeviceEdge(CellHeight, ratio))
+        return 0;
+    // As CellAt, on the rectangles that are painted.
+    for (int cell = ColorBarCells; cell >= 1; --cell) {
+        const QRect r = DeviceCellRect(cell, ratio);
+        if (device.x() > r.right())
+            return 0;
+        if (device.x() >= r.left())
+            return cell;
+    }
+    return 0;
+}
+
 void ColorBarView::PaintCells(QPainter& painter, const ColorBar& levels) {
-    // The cells are written into one image and the image is drawn once: 256 fillRect calls cost
-    // about ten times as much, on every slider step. The cells go in one pixel row, later cells
-    // over earlier ones, and the row is copied down the bar's height.
-    QImage image(BarWidth, CellHeight, QImage::Format_RGB32);
+    // The cells are written into one image of device pixels and the image is drawn once: 256
+    // fillRect calls cost about ten times as much, on every slider step. The cells go in one pixel
+    // row, each on the device pixels the hit test gives it, later cells over earlier ones, and the
+    // row is copied down the bar's height.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const int width = DeviceEdge(BarWidth, ratio);
+    const int height = DeviceEdge(CellHeight, ratio);
+    QImage image(width, height, QImage::Format_RGB32);
     auto* row = reinterpret_cast<QRgb*>(image.scanLine(0));
     for (int cell = 1; cell <= ColorBarCells; ++cell) {
         const ColorRGB& c = levels[cell];
-        const QRgb rgb = qRgb(c.Red, c.Green, c.Blue);
-        const int left = CellOffset(cell);
-        std::fill(row + left, row + left + CellWidth, rgb);
+        const QRect r = DeviceCellRect(cell, ratio);
+        std::fill(row + r.left(), row + r.left() + r.width(), qRgb(c.Red, c.Green, c.Blue));
     }
-    for (int y = 1; y < CellHeight; ++y)
-        std::copy(row, row + BarWidth, reinterpret_cast<QRgb*>(image.scanLine(y)));
+    for (int y = 1; y < height; ++y)
+        std::copy(row, row + width, reinterpret_cast<QRgb*>(image.scanLine(y)));
 
-    // On a scaled device every logical pixel widens to whole device pixels of its own colour:
-    // nearest-pixel scaling, no blending of neighbouring cells.
     painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(QRect(0, 0, BarWidth, CellHeight), image);
+    PaintInDevicePixels(painter, QSize(BarWidth, CellHeight));
+    painter.drawImage(QPoint(0, 0), image);
     painter.restore();
 }
 
@@ -128,11 +147,10 @@ void ColorBarView::paintEvent(QPaintEvent*) {
     PaintCells(painter, levels_);
 }
 
-int ColorBarView::CellUnder(const QMouseEvent& event) {
-    // Logical positions can be fractional on a scaled screen; the pixel a point lies in is the
-    // one whose range holds it, so round down.
-    const QPointF p = event.position();
-    return CellAt(QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y()))));
+int ColorBarView::CellUnder(const QMouseEvent& event) const {
+    // Where the bar's edge falls inside a device pixel, that pixel is not the bar's.
+    const QPoint device = DevicePosition(event, *this);
+    return DeviceArea(*this).contains(device) ? CellAtDevice(device, devicePixelRatioF()) : 0;
 }
 
 void ColorBarView::mousePressEvent(QMouseEvent* event) {

@@ -30,8 +30,14 @@ class ColorBarView : public QWidget {
     // The cell that shows at a widget point, 0 when the point is off the bar.
     static int CellAt(QPoint point);
 
-    // Draws every cell of `levels` in its CellRect, cell 1 first. Works in logical coordinates, so
-    // a painter on a scaled device covers the bar without gaps or seams.
+    // A cell as painted on a screen of `ratio` device pixels per logical pixel: its CellRect with
+    // each edge on the nearest device pixel edge.
+    static QRect DeviceCellRect(int cell, qreal ratio);
+    // The cell painted at a device pixel of the widget, 0 off the bar.
+    static int CellAtDevice(QPoint device, qreal ratio);
+
+    // Draws every cell of `levels` in its DeviceCellRect, cell 1 first, at the scale of the
+    // painter's device, so a scaled screen shows the bar without gaps or seams.
     static void PaintCells(QPainter& painter, const ColorBar& levels);
 
     // The hook of the refresh: shows these cell colours at the next paint.
@@ -51,7 +57,8 @@ class ColorBarView : public QWidget {
     void leaveEvent(QEvent* event) override;
 
   private:
-    static int CellUnder(const QMouseEvent& event);
+    // The cell under the device pixel of a mouse event.
+    int CellUnder(const QMouseEvent& event) const;
     // A screen reader hears the cell under the pointer as the bar's description.
     void DescribeCell(int cell);
 

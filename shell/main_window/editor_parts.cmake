@@ -4,6 +4,7 @@ add_library(kromvi_editor_parts STATIC
   ${CMAKE_CURRENT_LIST_DIR}/set_text.h
   ${CMAKE_CURRENT_LIST_DIR}/color_bar.h
   ${CMAKE_CURRENT_LIST_DIR}/color_bar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/device_pixels.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_values.h
   ${CMAKE_CURRENT_LIST_DIR}/typed_values.cpp
 )

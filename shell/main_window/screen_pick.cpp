@@ -15,8 +15,12 @@
 namespace kromvi {
 namespace {
 
+// The tick of the clipboard timer at which the autocopy copies.
+constexpr int AutocopyTick = 3;
+
 const QString NoPickerText =
     QStringLiteral("Colours cannot be picked from the screen on this desktop.");
+const QString PickFailedText = QStringLiteral("The colour could not be picked from the screen.");
 
 } // namespace
 
@@ -49,6 +53,7 @@ void ScreenPick::Begin(int mark) {
     picking_ = true;
     mark_ = mark;
     pressColor_ = core_.CurrentColors[mark];
+    ticksAtPress_ = core_.ClipTicks;
     // The sliders are about to hide, and a hidden slider gives its focus away.
     focusAtPress_ = QApplication::focusWidget();
     qApp->installEventFilter(this);
@@ -128,6 +133,9 @@ void ScreenPick::ReleaseLost() {
 void ScreenPick::End(Ending how) {
     picking_ = false;
     qApp->removeEventFilter(this);
+    // A pick begun less than 300 ms after a change lets the autocopy copy the colour that was
+    // under the pointer at its tick, which may be no mark's colour once the pick has ended.
+    const bool copiedMidPick = ticksAtPress_ < AutocopyTick && core_.ClipTicks >= AutocopyTick;
 
     // Once the program is closing, or if the mark is no longer the one picked for, no colour
     // moves any more.
@@ -139,6 +147,10 @@ void ScreenPick::End(Ending how) {
             } else if (sampled_) {
                 core_.ApplyColor(MakeRGB(PickRed, PickGreen, PickBlue));
             }
+            // A slider that moved restarts the count and the autocopy follows; where none did,
+            // the mark's code goes to the clipboard now, in place of the colour copied mid-pick.
+            if (copiedMidPick && core_.ClipTicks >= AutocopyTick)
+                core_.hooks().CopyCodeToClipboard();
         });
     }
 
@@ -161,8 +173,8 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
         event->accept();
         return true;
     case QEvent::KeyPress:
-        if (picking_ && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape)
-            End(Ending::Cancel);
+        if (picking_)
+            KeyDuringPick(*static_cast<QKeyEvent*>(event));
         return true;
     case QEvent::KeyRelease:
     case QEvent::Shortcut:
@@ -173,10 +185,44 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
-void ScreenPick::AskDesktop(int mark) {
-    // One request at a time; a press meanwhile does nothing.
-    if (askingDesktop_)
+void ScreenPick::KeyDuringPick(const QKeyEvent& key) {
+    // The arrows steer the pointer one screen pixel at a time, ten with Shift: a hand on the mouse
+    // cannot land on one pixel of a scaled screen.
+    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    switch (key.key()) {
+    case Qt::Key_Escape:
+        End(Ending::Cancel);
         return;
+    case Qt::Key_Left:
+        Steer(-step, 0);
+        return;
+    case Qt::Key_Right:
+        Steer(step, 0);
+        return;
+    case Qt::Key_Up:
+        Steer(0, -step);
+        return;
+    case Qt::Key_Down:
+        Steer(0, step);
+        return;
+    default:
+        return;
+    }
+}
+
+void ScreenPick::Steer(int dx, int dy) {
+    try {
+        platform_.MovePointerBy(dx, dy);
+    } catch (...) {
+        return;
+    }
+    // The sample follows at once. The window system reports the move as well, and that move reads
+    // the same pixel again.
+    SampleMoved(Qt::LeftButton);
+}
+
+void ScreenPick::AskDesktop(int mark) {
+    // A press while a request waits replaces it: the desktop may never answer the old one.
     const QPointer<ScreenPick> self(this);
     askingDesktop_ = platform_.PickColorOnDesktop(window_, [self, mark](const DesktopPick& pick) {
         if (self)
@@ -201,8 +247,12 @@ void ScreenPick::DesktopAnswered(int mark, const DesktopPick& pick) {
                                       QStringLiteral("Kromvi"));
             }
             break;
-        case DesktopPick::Status::Cancelled:
         case DesktopPick::Status::Failed:
+            // Said every time: the user pressed the sample, and something has to answer.
+            platform_.ShowMessage(PickFailedText, MessageButtons::OK, MessageIcon::Warning,
+                                  QStringLiteral("Kromvi"));
+            break;
+        case DesktopPick::Status::Cancelled:
             break;
         }
     });

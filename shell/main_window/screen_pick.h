@@ -5,7 +5,9 @@
 
 #include <QObject>
 #include <QPointer>
+#include <cstdint>
 
+class QKeyEvent;
 class QWidget;
 
 namespace kromvi {
@@ -21,9 +23,9 @@ ColorRGB DecodePickedPixel(PackedColor value);
 
 // The screen colour picker on the selected mark's sample: press, drag anywhere on the screen,
 // release. While the left button is held the mark follows the pixel under the pointer and
-// picPick shows it magnified, the sliders and their chips hidden; the release moves the sliders
-// to the colour sampled last. Where the screen cannot be read (Wayland), a press asks the
-// desktop for a colour instead.
+// picPick shows it magnified, the sliders and their chips hidden; the arrow keys move the pointer
+// by one device pixel (ten with Shift); the release moves the sliders to the colour sampled last.
+// Where the screen cannot be read (Wayland), a press asks the desktop for a colour instead.
 class ScreenPick : public QObject {
     Q_OBJECT
 
@@ -52,8 +54,8 @@ class ScreenPick : public QObject {
     int PickBlue = 0;
 
   protected:
-    // During a pick: Escape cancels it, every other key and shortcut does nothing, and no tooltip
-    // shows.
+    // During a pick: Escape cancels it, the arrow keys steer the pointer, every other key and
+    // shortcut does nothing, and no tooltip shows.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -63,6 +65,9 @@ class ScreenPick : public QObject {
     void End(Ending how);
     void ShowEditor(bool shown);
     void Sample(PackedColor value);
+    void KeyDuringPick(const QKeyEvent& key);
+    // Moves the pointer by dx, dy device pixels and samples there.
+    void Steer(int dx, int dy);
     void AskDesktop(int mark);
     void DesktopAnswered(int mark, const DesktopPick& pick);
 
@@ -74,6 +79,8 @@ class ScreenPick : public QObject {
     bool picking_ = false;
     int mark_ = 0;
     ColorRGB pressColor_{};
+    // The autocopy count at the press.
+    std::int32_t ticksAtPress_ = 0;
     QPointer<QWidget> focusAtPress_;
     // Whether any pixel has been sampled since start-up: until then a click has nothing to give.
     bool sampled_ = false;

@@ -2,6 +2,7 @@
 
 #include "core/notation.h"
 #include "core/tables.h"
+#include "shell/main_window/device_pixels.h"
 #include "shell/main_window/twips.h"
 
 #include <array>
@@ -147,6 +148,21 @@ int CellAt(const PaletteLayout& layout, QPoint point) {
     // and the picture cannot disagree, whatever the overlaps.
     for (int cell = layout.cellCount; cell >= 1; --cell) {
         if (CellRect(layout, cell).contains(point))
+            return cell;
+    }
+    return 0;
+}
+
+QRect DeviceCellRect(const PaletteLayout& layout, int cell, qreal ratio) {
+    return DeviceRect(CellRect(layout, cell), ratio);
+}
+
+int CellAtDevice(const PaletteLayout& layout, QPoint device, qreal ratio) {
+    if (!DeviceRect(QRect(QPoint(0, 0), ClientSize(layout)), ratio).contains(device))
+        return 0;
+    // As CellAt, on the rectangles that the window paints.
+    for (int cell = layout.cellCount; cell >= 1; --cell) {
+        if (DeviceCellRect(layout, cell, ratio).contains(device))
             return cell;
     }
     return 0;

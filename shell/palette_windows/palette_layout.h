@@ -46,4 +46,12 @@ QRect VisibleCellRect(const PaletteLayout& layout, int cell);
 // is painted later. 0 off the cells and outside the client area.
 int CellAt(const PaletteLayout& layout, QPoint point);
 
+// A cell as it is painted on a screen of `ratio` device pixels per logical pixel: its CellRect
+// with each edge on the nearest device pixel edge.
+QRect DeviceCellRect(const PaletteLayout& layout, int cell, qreal ratio);
+
+// The cell painted at a device pixel of the client area: where cells overlap, the higher number.
+// 0 off the cells and outside the client area.
+int CellAtDevice(const PaletteLayout& layout, QPoint device, qreal ratio);
+
 } // namespace kromvi

@@ -3,6 +3,7 @@
 #include "core/color_core.h"
 #include "core/guarded.h"
 #include "palette_accessible.h"
+#include "shell/main_window/device_pixels.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
@@ -11,19 +12,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
-#include <cmath>
 
 namespace kromvi {
-namespace {
-
-QPoint Floor(QPointF p) {
-    // Logical positions can be fractional on a scaled screen; a point lies in the pixel whose
-    // range holds it.
-    return QPoint(static_cast<int>(std::floor(p.x())), static_cast<int>(std::floor(p.y())));
-}
-
-} // namespace
-
 PaletteWindow::PaletteWindow(ColorCore& core, const PaletteLayout& layout)
     : QWidget(nullptr), core_(core), layout_(layout) {
     InstallPaletteAccessibility();
@@ -39,16 +29,29 @@ PaletteWindow::PaletteWindow(ColorCore& core, const PaletteLayout& layout)
     // click would take a colour.
     setAttribute(Qt::WA_AlwaysShowToolTips);
 
-    // The cells never change while the window is loaded, so they are painted once, in ascending
-    // number: where cells overlap, the higher number lies on top, as the hit test expects.
-    cells_ = QImage(ClientSize(layout), QImage::Format_RGB32);
-    cells_.fill(layout.background.isValid() ? layout.background
-                                            : palette().color(QPalette::Window));
+    // A tooltip shown follows the device pixel under the pointer, which Qt's own test of the
+    // tooltip's rectangle (in rounded logical pixels) does not see.
+    setMouseTracking(true);
+}
+
+const QImage& PaletteWindow::Cells(qreal ratio) {
+    // The cells never change while the window is loaded, so they are painted once for each scale
+    // of screen the window shows on, in ascending number: where cells overlap, the higher number
+    // lies on top, as the hit test expects. Each cell is a rectangle of whole device pixels, the
+    // same rectangle that the hit test uses.
+    if (!cells_.isNull() && cellsRatio_ == ratio)
+        return cells_;
+    const QRect client = DeviceRect(QRect(QPoint(0, 0), ClientSize(layout_)), ratio);
+    cells_ = QImage(client.size(), QImage::Format_RGB32);
+    cellsRatio_ = ratio;
+    cells_.fill(layout_.background.isValid() ? layout_.background
+                                             : palette().color(QPalette::Window));
     QPainter painter(&cells_);
-    for (int cell = 1; cell <= layout.cellCount; ++cell) {
-        const ColorRGB c = layout.color(cell);
-        painter.fillRect(CellRect(cell), QColor(c.Red, c.Green, c.Blue));
+    for (int cell = 1; cell <= layout_.cellCount; ++cell) {
+        const ColorRGB c = layout_.color(cell);
+        painter.fillRect(DeviceCellRect(layout_, cell, ratio), QColor(c.Red, c.Green, c.Blue));
     }
+    return cells_;
 }
 
 QString PaletteWindow::CellTip(int cell) const {
@@ -76,8 +79,13 @@ bool PaletteWindow::event(QEvent* event) {
 
 void PaletteWindow::ShowToolTip(QHelpEvent& event) {
     // Shown for the cell under the pointer and only while the pointer stays on it, so the text
-    // follows the pointer from cell to cell.
-    const int cell = CellAt(event.pos());
+    // follows the pointer from cell to cell. The help event has only the rounded position: the
+    // device pixel is the one of the last move there.
+    const QPoint device = event.pos() == lastMove_.logical
+                              ? lastMove_.device
+                              : DevicePoint(event.pos(), devicePixelRatioF());
+    const int cell = CellAtDevice(layout_, device, devicePixelRatioF());
+    tipCell_ = cell;
     if (cell == 0) {
         QToolTip::hideText();
         event.ignore();
@@ -86,25 +94,44 @@ void PaletteWindow::ShowToolTip(QHelpEvent& event) {
     QToolTip::showText(event.globalPos(), CellTip(cell), this, VisibleCellRect(layout_, cell));
 }
 
+void PaletteWindow::mouseMoveEvent(QMouseEvent* event) {
+    lastMove_ = {event->position().toPoint(), DevicePosition(*event, *this)};
+    // Qt keeps a tooltip while the rounded position stays in the cell's logical rectangle; the
+    // device pixel may have reached the next cell already.
+    if (tipCell_ != 0 && QToolTip::isVisible()) {
+        const int cell = CellAtDevice(layout_, lastMove_.device, devicePixelRatioF());
+        if (cell != tipCell_) {
+            tipCell_ = cell;
+            if (cell == 0)
+                QToolTip::hideText();
+            else
+                QToolTip::showText(event->globalPosition().toPoint(), CellTip(cell), this,
+                                   VisibleCellRect(layout_, cell));
+        }
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
 void PaletteWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    // Each logical pixel widens to whole device pixels of its own colour on a scaled screen: no
-    // blending of neighbouring cells, no seams.
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(rect(), cells_);
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    const QImage& cells = Cells(ratio);
+    // Device pixel for device pixel: no scaling that could move a cell's edge.
+    PaintInDevicePixels(painter, size());
+    painter.drawImage(QPoint(0, 0), cells);
     if (!FocusFrameShown())
         return;
     // Black outside, white inside, one logical pixel each: visible on every colour of the tables
     // and on a scaled screen alike.
     const QRect frame = VisibleCellRect(layout_, focusCell_);
-    const QRect inner = frame.adjusted(2, 2, -2, -2);
-    painter.fillRect(frame, Qt::black);
-    painter.fillRect(frame.adjusted(1, 1, -1, -1), Qt::white);
-    painter.drawImage(inner, cells_, inner);
+    const QRect inner = DeviceRect(frame.adjusted(2, 2, -2, -2), ratio);
+    painter.fillRect(DeviceRect(frame, ratio), Qt::black);
+    painter.fillRect(DeviceRect(frame.adjusted(1, 1, -1, -1), ratio), Qt::white);
+    painter.drawImage(inner, cells, inner);
 }
 
 int PaletteWindow::CellUnder(const QMouseEvent& event) const {
-    return CellAt(Floor(event.position()));
+    return CellAtDevice(layout_, DevicePosition(event, *this), devicePixelRatioF());
 }
 
 void PaletteWindow::mousePressEvent(QMouseEvent* event) {

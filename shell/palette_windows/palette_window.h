@@ -44,12 +44,14 @@ class PaletteWindow : public QWidget {
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    const QImage& Cells(qreal ratio);
     int CellUnder(const QMouseEvent& event) const;
     void ShowToolTip(QHelpEvent& event);
     void MoveFocus(int dx, int dy);
@@ -57,8 +59,16 @@ class PaletteWindow : public QWidget {
 
     ColorCore& core_;
     const PaletteLayout& layout_;
-    // The cells as painted, one pixel per logical pixel.
+    // The cells as painted, in device pixels of a screen of `cellsRatio_`.
     QImage cells_;
+    qreal cellsRatio_ = 0;
+    // The last position of the pointer over the window, rounded and in device pixels.
+    struct {
+        QPoint logical{-1, -1};
+        QPoint device{-1, -1};
+    } lastMove_;
+    // The cell whose tooltip was shown last.
+    int tipCell_ = 0;
     int pressedCell_ = 0;
     int focusCell_ = 0;
     bool keyboardUsed_ = false;

@@ -32,6 +32,25 @@ bool ReadColor(const QVariant& value, double (&channels)[3]) {
                        [](double v) { return std::isfinite(v); });
 }
 
+// Whether an error to the version query means the desktop has no colour picker: no portal, or one
+// without the Screenshot interface or its version. Any other error is a failure of this request.
+bool NoPicker(const QDBusError& error) {
+    switch (error.type()) {
+    case QDBusError::ServiceUnknown:
+    case QDBusError::UnknownObject:
+    case QDBusError::UnknownInterface:
+    case QDBusError::UnknownProperty:
+    case QDBusError::UnknownMethod:
+        return true;
+    case QDBusError::InvalidArgs:
+        // How portals built on GLib answer a Get of an interface or property they lack.
+        return error.message().contains(QLatin1String("No such interface")) ||
+               error.message().contains(QLatin1String("No such property"));
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 DesktopPortalPicker::DesktopPortalPicker(QDBusConnection bus, const QString& service,
@@ -44,43 +63,76 @@ int DesktopPortalPicker::ChannelFromFraction(double fraction) {
 }
 
 bool DesktopPortalPicker::Pick(const QString& parentWindow, Done done) {
-    if (Busy() || !done)
+    if (!done)
         return false;
+    Abandon();
     done_ = std::move(done);
     parentWindow_ = parentWindow;
+    const quint64 request = ++requests_;
     if (!bus_.isConnected()) {
         // Still answered from the event loop, as every other outcome.
         QMetaObject::invokeMethod(
-            this, [this] { Finish({DesktopPick::Status::Unavailable}); }, Qt::QueuedConnection);
+            this,
+            [this, request] {
+                if (request == requests_ && Busy())
+                    Finish({DesktopPick::Status::Unavailable});
+            },
+            Qt::QueuedConnection);
         return true;
     }
-    AskVersion();
+    AskVersion(request);
     return true;
 }
 
-void DesktopPortalPicker::AskVersion() {
+void DesktopPortalPicker::Abandon() {
+    if (!Busy())
+        return;
+    if (!requestPath_.isEmpty()) {
+        // The portal's dialog of the old request goes; its answer, if any, is not awaited.
+        QDBusMessage close = QDBusMessage::createMethodCall(
+            service_, requestPath_, RequestInterface, QStringLiteral("Close"));
+        bus_.asyncCall(close, callTimeout_);
+    }
+    StopListening();
+    done_ = nullptr;
+}
+
+void DesktopPortalPicker::AskVersion(quint64 request) {
     QDBusMessage get = QDBusMessage::createMethodCall(
         service_, PortalPath, QStringLiteral("org.freedesktop.DBus.Properties"),
         QStringLiteral("Get"));
     get << ScreenshotInterface << QStringLiteral("version");
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(get), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        bool ok = false;
-        const uint version = reply.isValid() ? reply.value().variant().toUInt(&ok) : 0;
-        if (!ok || version < PickColorVersion) {
-            Finish({DesktopPick::Status::Unavailable});
-            return;
-        }
-        CallPickColor();
-    });
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(get, callTimeout_), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this,
+            [this, request](QDBusPendingCallWatcher* w) {
+                w->deleteLater();
+                // A later press has started another request.
+                if (request != requests_ || !Busy())
+                    return;
+                const QDBusPendingReply<QDBusVariant> reply = *w;
+                if (!reply.isValid()) {
+                    Finish({NoPicker(reply.error()) ? DesktopPick::Status::Unavailable
+                                                    : DesktopPick::Status::Failed});
+                    return;
+                }
+                bool ok = false;
+                const uint version = reply.value().variant().toUInt(&ok);
+                if (!ok) {
+                    Finish({DesktopPick::Status::Failed});
+                    return;
+                }
+                if (version < PickColorVersion) {
+                    Finish({DesktopPick::Status::Unavailable});
+                    return;
+                }
+                CallPickColor(request);
+            });
 }
 
-void DesktopPortalPicker::CallPickColor() {
+void DesktopPortalPicker::CallPickColor(quint64 request) {
     // The portal answers on a request object whose path it builds from our bus name and a token
     // of ours; listening there before the call means an answer that comes at once is not missed.
-    const QString token = QStringLiteral("kromvi_pick_%1").arg(++requests_);
+    const QString token = QStringLiteral("kromvi_pick_%1").arg(request);
     QString sender = bus_.baseService();
     sender.remove(0, 1).replace(QLatin1Char('.'), QLatin1Char('_'));
     const QString predicted = QStringLiteral("%1/request/%2/%3").arg(PortalPath, sender, token);
@@ -92,13 +144,13 @@ void DesktopPortalPicker::CallPickColor() {
     QDBusMessage call = QDBusMessage::createMethodCall(service_, PortalPath, ScreenshotInterface,
                                                        QStringLiteral("PickColor"));
     call << parentWindow_ << QVariantMap{{QStringLiteral("handle_token"), token}};
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, callTimeout_), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, predicted](QDBusPendingCallWatcher* w) {
+            [this, request, predicted](QDBusPendingCallWatcher* w) {
                 w->deleteLater();
                 const QDBusPendingReply<QDBusObjectPath> reply = *w;
                 // Answered already, or given up on: nothing more to do.
-                if (!Busy() || requestPath_ != predicted)
+                if (request != requests_ || !Busy() || requestPath_ != predicted)
                     return;
                 if (!reply.isValid()) {
                     Finish({reply.error().type() == QDBusError::UnknownMethod

@@ -84,12 +84,15 @@ class Platform {
     // coordinates of the whole desktop, whatever each monitor's scale) and the square of
     // 2 * radius + 1 pixels around it. Pixels at a screen's edge can be read.
     virtual ScreenPixels ReadScreenAroundPointer(int radius) = 0;
+    // Moves the pointer by dx, dy device pixels of the screen it is on, held inside the screen;
+    // the program sees the move as a mouse move. Does nothing where the pointer cannot be moved.
+    virtual void MovePointerBy(int dx, int dy) = 0;
     // True where the screen cannot be read directly (a Wayland session, no X connection): a pick
     // then asks the desktop for a colour with PickColorOnDesktop.
     virtual bool PickThroughDesktop() = 0;
-    // Asks the desktop to let the user pick one colour on the screen. False, and nothing asked,
-    // while an earlier request still runs; otherwise `done` runs once, later, from the event
-    // loop, also when the desktop turns out to have no picker.
+    // Asks the desktop to let the user pick one colour on the screen. A request that still runs
+    // is closed first and its `done` never runs. `done` runs once, later, from the event loop,
+    // also when the desktop turns out to have no picker or fails. False when nothing was asked.
     virtual bool PickColorOnDesktop(QWidget* parent,
                                     std::function<void(const DesktopPick&)> done) = 0;
 };

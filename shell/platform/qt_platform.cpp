@@ -249,6 +249,10 @@ ScreenPixels QtPlatform::ReadScreenAroundPointer(int radius) {
     return screen_->ReadAroundPointer(radius);
 }
 
+void QtPlatform::MovePointerBy(int dx, int dy) {
+    screen_->MovePointerBy(dx, dy);
+}
+
 bool QtPlatform::PickThroughDesktop() {
     return screen_->PickThroughDesktop();
 }

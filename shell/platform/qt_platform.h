@@ -41,6 +41,7 @@ class QtPlatform : public Platform {
     QtPlatform();
     ~QtPlatform() override;
     ScreenPixels ReadScreenAroundPointer(int radius) override;
+    void MovePointerBy(int dx, int dy) override;
     bool PickThroughDesktop() override;
     bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
 

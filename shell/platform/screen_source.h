@@ -17,6 +17,7 @@ class ScreenSource {
     static std::unique_ptr<ScreenSource> Create();
 
     virtual ScreenPixels ReadAroundPointer(int radius) = 0;
+    virtual void MovePointerBy(int dx, int dy) = 0;
     virtual bool PickThroughDesktop() = 0;
     virtual bool PickOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) = 0;
 };

@@ -18,6 +18,9 @@ class LinuxScreenSource : public ScreenSource {
         return ReadX11ScreenAroundPointer(radius);
     }
 
+    // Under the portal the desktop's own picker steers the pointer; there is nothing to warp.
+    void MovePointerBy(int dx, int dy) override { MoveX11PointerBy(dx, dy); }
+
     bool PickThroughDesktop() override {
         return ChooseScreenPickRoute(QGuiApplication::platformName(),
                                      qEnvironmentVariable("XDG_SESSION_TYPE"),

@@ -8,6 +8,7 @@ namespace {
 class NoScreenSource : public ScreenSource {
   public:
     ScreenPixels ReadAroundPointer(int) override { return {}; }
+    void MovePointerBy(int, int) override {}
     bool PickThroughDesktop() override { return false; }
     bool PickOnDesktop(QWidget*, std::function<void(const DesktopPick&)>) override { return false; }
 };

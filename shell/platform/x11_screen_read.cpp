@@ -172,4 +172,26 @@ ScreenPixels ReadX11ScreenAroundPointer(int radius) {
     return {};
 }
 
+void MoveX11PointerBy(int dx, int dy) {
+    xcb_connection_t* connection = QtConnection();
+    if (!connection || xcb_connection_has_error(connection))
+        return;
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    for (auto it = xcb_setup_roots_iterator(setup); it.rem; xcb_screen_next(&it)) {
+        const ReplyPtr<xcb_query_pointer_reply_t> pointer(xcb_query_pointer_reply(
+            connection, xcb_query_pointer(connection, it.data->root), nullptr));
+        if (!pointer)
+            return;
+        if (!pointer->same_screen)
+            continue;
+        const int x = std::clamp(pointer->root_x + dx, 0, it.data->width_in_pixels - 1);
+        const int y = std::clamp(pointer->root_y + dy, 0, it.data->height_in_pixels - 1);
+        // Warped in the root's own coordinates: whole device pixels, whatever Qt's scale.
+        xcb_warp_pointer(connection, XCB_NONE, it.data->root, 0, 0, 0, 0,
+                         static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+        xcb_flush(connection);
+        return;
+    }
+}
+
 } // namespace kromvi

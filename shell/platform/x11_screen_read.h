@@ -37,4 +37,8 @@ bool HaveX11Connection();
 // query on the root window and one image of the root around that position, clamped to the root.
 ScreenPixels ReadX11ScreenAroundPointer(int radius);
 
+// Moves the pointer by dx, dy pixels of the root window it is on, held inside the root: one
+// pointer query and one warp. Does nothing without an X connection.
+void MoveX11PointerBy(int dx, int dy);
+
 } // namespace kromvi

@@ -3,7 +3,9 @@
 # a column one device pixel wide of another colour, at an odd x; each run presses on the selected
 # mark's sample, drags onto the fixture and releases, and the clipboard must hold the colour under
 # the pointer. Runs: scale 1; QT_SCALE_FACTOR=2; two monitors of scales 1 and 2 with the fixture
-# on the second; and a release that is lost because another window is activated mid-pick.
+# on the second; the same monitors scaled "1;2" by position, with the program on each in turn and
+# a fixture on each, the magnifier checked for whole device pixels; and a release that is lost
+# because another window is activated mid-pick.
 #   screen_pick_e2e.sh <kromvi executable> <kromvi_pick_fixture executable>
 # Runs in an X server of its own (xvfb-run -a). Every wait polls with a generous limit.
 set -euo pipefail
@@ -115,6 +117,29 @@ pick() { # device x y, the colour expected there
   wait_for "the sliders did not come back after the pick at $1,$2" red_chip_shown
 }
 
+# Steered with the keyboard: the drag stops 10 device pixels right of the column, Shift+Left
+# lands on it, and with `fill` as the end Right steps off it again; the release picks there.
+steer_pick() { # the colour to end on: column or fill
+  xdotool windowfocus --sync "$window"
+  press_on_sample
+  drag_to $((column_x + 10)) $pick_y "$fill"
+  xdotool key shift+Left
+  wait_for "Shift+Left did not steer the pick onto the column" \
+    pixel_is "$(screen_x 480)" "$(screen_y 240)" "$column"
+  local expected=$column
+  if [ "$1" = fill ]; then
+    xdotool key Right
+    wait_for "Right did not steer the pick off the column" \
+      pixel_is "$(screen_x 480)" "$(screen_y 240)" "$fill"
+    expected=$fill
+  fi
+  forget_clipboard
+  xdotool mouseup 1
+  wait_for "the steered pick did not copy $expected" clipboard_is "$expected"
+  wait_for "the sliders did not come back after the steered pick" red_chip_shown
+  echo "steered with the keyboard: $expected picked"
+}
+
 run_picks() {
   local name=$1
   pick $fill_x $pick_y "$fill"
@@ -141,12 +166,14 @@ xdotool mousemove $fill_x $pick_y
 sleep 0.5
 clipboard_is "$column" || fail "a move after the lost release changed the colour"
 echo "lost release: $column kept, the sliders shown"
+steer_pick fill
 stop_kromvi
 
 # --- Scale 2 ------------------------------------------------------------------------------------
 start_kromvi QT_SCALE_FACTOR=2
 [ "$scale" -eq 2 ] || fail "scale 2 expected, the window is $WIDTH wide"
 run_picks "scale 2"
+steer_pick column
 stop_kromvi
 
 # --- Two monitors: MonA 0..1279 at scale 1 (the program), MonB from 1280 at scale 2 (the fixture)
@@ -157,6 +184,97 @@ start_kromvi "QT_SCREEN_SCALE_FACTORS=MonA=1;MonB=2"
 [ "$scale" -eq 1 ] || fail "the program should be on MonA at scale 1, the window is $WIDTH wide"
 [ $((window_x + WIDTH)) -le 1280 ] || fail "the program is not on MonA (x $window_x)"
 run_picks "two monitors, the fixture on MonB at scale 2"
+stop_kromvi
+
+# --- Mixed scales by position, "1;2": the program on each monitor in turn, picking on both ------
+# A second fixture on MonA, at scale 1.
+fill_a='#996633'
+column_a='#00C0FF'
+column_a_x=1101
+fixture_a_pid=
+: >"$work/fixture_a.log"
+QT_QPA_PLATFORM=xcb QT_ENABLE_HIGHDPI_SCALING=0 "$fixture" 1000 0 200 150 "$fill_a" 101 \
+  "$column_a" >"$work/fixture_a.log" 2>&1 &
+fixture_a_pid=$!
+e2e_pids+=("$fixture_a_pid")
+fixture_a_shown() { grep -q shown "$work/fixture_a.log"; }
+wait_for "the MonA fixture did not appear" fixture_a_shown
+wait_for "the MonA fixture's column is not $column_a" pixel_is $column_a_x $pick_y "$column_a"
+
+# The magnifier during a pick on a one-pixel column: the picked pixel is a square of whole device
+# pixels of the column's colour inside its black ring, and the magnified row holds the screen's
+# colours and the frames' only, nothing blended.
+magnifier_shows() { # fill, column
+  local left top width height y colours
+  left=$(screen_x 459)
+  top=$(screen_y 216)
+  width=$((270 * scale))
+  height=$((119 * scale))
+  y=$((top + height / 2))
+  mapfile -t colours < <(import -window root -crop "$((width / 2))x1+$((left + width / 2))+$y" \
+    -depth 8 txt:- 2>/dev/null | sed -n 's/^\([0-9]*\),.* \(#[0-9A-F]\{6\}\) .*/\1 \2/p' |
+    sort -n | awk '{ print $2 }')
+  local first=-1 last=-1 i
+  for ((i = 0; i < ${#colours[@]}; i++)); do
+    if [ "${colours[i]}" = "#000000" ]; then
+      [ "$first" -ge 0 ] || first=$i
+      last=$i
+    fi
+  done
+  [ "$first" -ge 0 ] || return 1
+  local run=0 longest=0
+  for ((i = first; i <= last; i++)); do
+    case "${colours[i]}" in
+    "$1" | "#000000" | "#FFFFFF") run=0 ;;
+    "$2")
+      run=$((run + 1))
+      [ "$run" -le "$longest" ] || longest=$run
+      ;;
+    *) return 1 ;; # a blended colour
+    esac
+  done
+  # Each screen pixel is a square as wide as a whole number of device pixels, more than one.
+  [ "$longest" -ge 2 ] && magnifier_square=$longest
+}
+
+pick_with_magnifier() { # device x y, fill there, the colour expected there
+  press_on_sample
+  drag_to "$1" "$2" "$4"
+  wait_for "the magnifier does not show the pixel at $1,$2 as whole device pixels" \
+    magnifier_shows "$3" "$4"
+  forget_clipboard
+  xdotool mouseup 1
+  wait_for "the pick at $1,$2 did not copy $4" clipboard_is "$4"
+  wait_for "the sliders did not come back after the pick at $1,$2" red_chip_shown
+}
+
+mixed_picks() { # where the program is
+  # Each pick ends on another colour than the one before, so that its release moves the sliders
+  # and copies; the second run begins where the first ended.
+  pick_with_magnifier $column_x $pick_y "$fill" "$column"
+  pick $fill_x $pick_y "$fill"
+  pick_with_magnifier $column_a_x $pick_y "$fill_a" "$column_a"
+  pick $corner_x 0 "$fill"
+  echo "1;2, the program on $1 at scale $scale: both monitors' one-pixel columns picked," \
+    "magnified $magnifier_square device pixels a screen pixel"
+}
+
+start_kromvi "QT_SCREEN_SCALE_FACTORS=1;2"
+[ "$scale" -eq 1 ] || fail "1;2: the program should be on MonA at scale 1, the window is $WIDTH wide"
+mixed_picks MonA
+
+# Onto MonB, clear of its fixture: the window takes that monitor's scale.
+xdotool windowmove --sync "$window" 1300 150
+scaled_to_two() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [ "$WIDTH" -eq $((756 * 2)) ]
+}
+wait_for "the window did not take MonB's scale 2" scaled_to_two
+scale=2
+menubar=$((HEIGHT - 385 * scale))
+window_x=$X
+window_y=$Y
+mixed_picks MonB
 stop_kromvi
 
 echo "PASS"

@@ -1,14 +1,18 @@
 // One palette window on its own, with a core whose hooks record the colour each cell gives: where
 // the cells stand, what they show and say, and what a click, a key or a screen reader does with
-// them. Run twice by CTest, the second time on a screen scaled by 2.
+// them. Run by CTest at scale 1 and again on screens scaled by 1.25, 1.5, 1.75 and 2, where cell
+// edges fall between logical pixels.
 
 #include "core/color_core.h"
+#include "shell/main_window/device_pixels.h"
 #include "shell/palette_windows/palette_window.h"
+#include "tests/support/device_events.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QHelpEvent>
 #include <QImage>
+#include <QMultiHash>
 #include <QToolTip>
 #include <QtTest>
 #include <memory>
@@ -94,6 +98,10 @@ class TestPaletteWindow : public QObject {
     void overlaps();
     void paintedCellsAgreeWithTheHitTest_data();
     void paintedCellsAgreeWithTheHitTest();
+    void everyDevicePixelTakesItsPaintedCell_data();
+    void everyDevicePixelTakesItsPaintedCell();
+    void tooltipNamesThePaintedCell_data();
+    void tooltipNamesThePaintedCell();
     void clickNeedsPressAndReleaseOnOneCell_data();
     void clickNeedsPressAndReleaseOnOneCell();
     void tooltipFollowsThePointer();
@@ -260,8 +268,8 @@ void TestPaletteWindow::paintedCellsAgreeWithTheHitTest_data() {
 }
 
 // Every device pixel of the window, at the screen's scale, shows the colour of the cell that the
-// hit test finds at its logical pixel: the higher number on top wherever cells overlap, and no
-// background anywhere.
+// hit test finds there: the higher number on top wherever cells overlap, and no background
+// anywhere.
 void TestPaletteWindow::paintedCellsAgreeWithTheHitTest() {
     QFETCH(PaletteKind, kind);
     Palette p(kind);
@@ -271,13 +279,80 @@ void TestPaletteWindow::paintedCellsAgreeWithTheHitTest() {
     const PaletteLayout& layout = LayoutOf(kind);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
-            const QPoint logical(qFloor(x / ratio), qFloor(y / ratio));
-            const int cell = p.window->CellAt(logical);
+            const int cell = CellAtDevice(layout, QPoint(x, y), ratio);
             QVERIFY2(cell != 0, qPrintable(QStringLiteral("no cell at %1,%2").arg(x).arg(y)));
             if (image.pixelColor(x, y) != ToQColor(layout.color(cell)))
                 QFAIL(qPrintable(
                     QStringLiteral("pixel %1,%2 is not cell %3").arg(x).arg(y).arg(cell)));
         }
+    }
+}
+
+void TestPaletteWindow::everyDevicePixelTakesItsPaintedCell_data() {
+    paintedCellsAgreeWithTheHitTest_data();
+}
+
+// A click on any device pixel, with the positions Qt makes from the window system's, gives the
+// colour painted on that pixel: also on the last device pixel of a cell, which a position rounded
+// to a logical pixel places in the next cell.
+void TestPaletteWindow::everyDevicePixelTakesItsPaintedCell() {
+    QFETCH(PaletteKind, kind);
+    Palette p(kind);
+    QVERIFY(p.ShowActive());
+    const QImage image = p.window->grab().toImage();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            p.hooks.given.clear();
+            ClickDevice(p.window.get(), QPoint(x, y));
+            const QColor painted = image.pixelColor(x, y);
+            if (p.hooks.given.size() != 1 || ToQColor(p.hooks.given.first()) != painted)
+                QFAIL(qPrintable(
+                    QStringLiteral("device pixel %1,%2 painted %3 took %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(painted.name(), p.hooks.given.isEmpty()
+                                                 ? QStringLiteral("nothing")
+                                                 : ToQColor(p.hooks.given.first()).name())));
+        }
+    }
+}
+
+void TestPaletteWindow::tooltipNamesThePaintedCell_data() {
+    QTest::addColumn<PaletteKind>("kind");
+    QTest::addColumn<bool>("alongRow"); // a row through the first cells, else a column
+    QTest::newRow("websafe row") << PaletteKind::Websafe << true;
+    QTest::newRow("websafe column") << PaletteKind::Websafe << false;
+    QTest::newRow("failsafe row") << PaletteKind::Failsafe << true;
+    QTest::newRow("javascript row") << PaletteKind::JavaScript << true;
+    QTest::newRow("javascript column") << PaletteKind::JavaScript << false;
+}
+
+// The pointer moves device pixel by device pixel across the cells; wherever it rests, the tooltip
+// names a cell of the colour painted under it.
+void TestPaletteWindow::tooltipNamesThePaintedCell() {
+    QFETCH(PaletteKind, kind);
+    QFETCH(bool, alongRow);
+    Palette p(kind);
+    QVERIFY(p.ShowActive());
+    const QImage image = p.window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const PaletteLayout& layout = LayoutOf(kind);
+    QMultiHash<QRgb, QString> tips;
+    for (int cell = 1; cell <= layout.cellCount; ++cell)
+        tips.insert(ToQColor(layout.color(cell)).rgb(), layout.tip(cell));
+    const int across = qFloor(10 * ratio); // inside the first row or column of cells
+    const int length = alongRow ? image.width() : image.height();
+    for (int i = 0; i < length; ++i) {
+        const QPoint device = alongRow ? QPoint(i, across) : QPoint(across, i);
+        SendDeviceMouse(p.window.get(), QEvent::MouseMove, device, Qt::NoButton, Qt::NoButton);
+        const QPoint rounded = (QPointF(device) / ratio).toPoint();
+        const QString shown = TipAt(*p.window, rounded);
+        const QRgb painted = image.pixel(device);
+        if (!tips.values(painted).contains(shown))
+            QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 painted %3, tip \"%4\"")
+                                 .arg(device.x())
+                                 .arg(device.y())
+                                 .arg(QColor(painted).name(), shown)));
     }
 }
 
@@ -386,8 +461,8 @@ void TestPaletteWindow::focusFrameShows() {
     QVERIFY(p.ShowActive());
     const auto shown = [&p](QPoint at) {
         const QImage image = p.window->grab().toImage();
-        const qreal ratio = image.devicePixelRatio();
-        return image.pixelColor(qFloor(at.x() * ratio), qFloor(at.y() * ratio));
+        // The first device pixel of the logical pixel, where the window paints its cells.
+        return image.pixelColor(DevicePoint(at, image.devicePixelRatio()));
     };
     const QRect cell9 = p.window->CellRect(9); // 21, 20 .. 41, 40
     QTest::keyClick(p.window.get(), Qt::Key_Down);

@@ -1,5 +1,7 @@
 #include "core/color_core.h"
 #include "shell/main_window/color_bar.h"
+#include "shell/main_window/device_pixels.h"
+#include "tests/support/device_events.h"
 
 #include <QImage>
 #include <QPainter>
@@ -55,6 +57,8 @@ class TestColorBar : public QObject {
     void widgetCoversItsImage();
     void noGapsWhenScaled_data();
     void noGapsWhenScaled();
+    void everyDevicePixelTakesItsPaintedCell();
+    void descriptionNamesThePaintedCell();
 };
 
 void TestColorBar::barGeometry() {
@@ -292,6 +296,80 @@ void TestColorBar::noGapsWhenScaled() {
         }
     }
     QCOMPARE(seen.size(), 256);
+}
+
+namespace {
+
+// The bar at an odd place of a window, as in the main window: on a 1.5x screen its edge falls
+// inside a device pixel. The grey scale gives every cell a colour of its own, and the window's red
+// (which no cell has) shows wherever no cell is painted.
+struct BarInWindow {
+    QWidget window;
+    ColorBarView* bar = new ColorBarView(&window);
+
+    BarInWindow() {
+        QPalette behind = window.palette();
+        behind.setColor(QPalette::Window, Qt::red);
+        window.setPalette(behind);
+        window.setAutoFillBackground(true);
+        window.resize(ColorBarView::BarGeometry().width() + 20, 40);
+        bar->move(11, 13);
+        bar->PaintColorBar(ColorBarScale(0, 0, 0));
+    }
+    // The device pixels of the window around the bar.
+    QRect Around() const {
+        const qreal ratio = window.devicePixelRatioF();
+        return DeviceRect(bar->geometry(), ratio).adjusted(-2, -2, 2, 2);
+    }
+};
+
+} // namespace
+
+// A click on any device pixel, with the positions Qt makes from the window system's, takes the
+// cell painted on that pixel, and nothing where no cell is painted.
+void TestColorBar::everyDevicePixelTakesItsPaintedCell() {
+    BarInWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const QImage image = w.window.grab().toImage();
+    QSignalSpy spy(w.bar, &ColorBarView::cellClicked);
+    const QRect around = w.Around();
+    for (int y = around.top(); y <= around.bottom(); ++y) {
+        for (int x = around.left(); x <= around.right(); ++x) {
+            spy.clear();
+            ClickDevice(w.bar, QPoint(x, y));
+            const QColor painted = image.pixelColor(x, y);
+            const int taken = spy.isEmpty() ? 0 : spy.at(0).at(0).toInt();
+            const QColor takenColor =
+                taken == 0 ? QColor(Qt::red) : Rgb(taken - 1, taken - 1, taken - 1);
+            if (spy.size() > 1 || takenColor != painted)
+                QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 painted %3 took cell %4")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(painted.name())
+                                     .arg(taken)));
+        }
+    }
+}
+
+// The bar's description, which a screen reader hears, names the cell painted under the pointer.
+void TestColorBar::descriptionNamesThePaintedCell() {
+    BarInWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const QImage image = w.window.grab().toImage();
+    const QRect around = w.Around();
+    const int y = around.center().y();
+    for (int x = around.left() + 2; x <= around.right() - 2; ++x) {
+        SendDeviceMouse(w.bar, QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton);
+        const QString painted = image.pixelColor(x, y).name().toUpper();
+        const QString described = w.bar->accessibleDescription();
+        if (!described.endsWith(QStringLiteral(": ") + painted))
+            QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 painted %3, described \"%4\"")
+                                 .arg(x)
+                                 .arg(y)
+                                 .arg(painted, described)));
+    }
 }
 
 QTEST_MAIN(TestColorBar)

@@ -98,13 +98,18 @@ class TestScreenPick : public QObject {
     void lostRelease();
     void fatalCloseMidPickMovesNoSlider();
     void escapeRestoresThePressColour();
+    void clipboardHoldsTheMarksCodeAfterAMidPickAutocopy_data();
+    void clipboardHoldsTheMarksCodeAfterAMidPickAutocopy();
     void keysDoNothingMidPick();
+    void arrowKeysSteerThePick_data();
+    void arrowKeysSteerThePick();
     void focusReturnsAfterThePick();
     void markChangeMidPickWritesNothingIntoTheNewMark();
     void desktopPick_data();
     void desktopPick();
-    void desktopPickOneAtATime();
+    void aPressWhileAskingTheDesktopStartsAnew();
     void noDesktopPickerSaysSoOncePerRun();
+    void failedDesktopPickSaysSoEachTime();
 };
 
 void TestScreenPick::decode_data() {
@@ -384,6 +389,7 @@ void TestScreenPick::escapeRestoresThePressColour() {
     const qsizetype copies = f.platform.clipboardHistory.size();
     f.Press();
     f.MoveOver(Blueish);
+    QTest::keyClick(f.window.get(), Qt::Key_Right); // steered, and still cancelled
     QTest::keyClick(f.window.get(), Qt::Key_Escape);
     QVERIFY(f.Idle());
     QCOMPARE(f.Mark(), Red);
@@ -396,8 +402,52 @@ void TestScreenPick::escapeRestoresThePressColour() {
     QVERIFY(!f.core().PaletteChanged());
 }
 
-// Keys and shortcuts run nothing during a pick: not the mark selection, not a menu command. No
-// tooltip shows either: it would be picked with the screen under it.
+void TestScreenPick::clipboardHoldsTheMarksCodeAfterAMidPickAutocopy_data() {
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<ColorRGB>("mark");
+    QTest::addColumn<QString>("atOnce");     // the clipboard right after the end
+    QTest::addColumn<QString>("afterTicks"); // and once the autocopy has had its ticks
+    const QString red = QStringLiteral("#FF0000");
+    const QString blueish = QStringLiteral("#6699CC");
+    QTest::newRow("escape") << QStringLiteral("escape") << Red << red << red;
+    QTest::newRow("release on the press colour") << QStringLiteral("release") << Red << red << red;
+    QTest::newRow("lost release on the press colour")
+        << QStringLiteral("lost release") << Red << red << red;
+    // The sliders move: the usual autocopy brings the code.
+    QTest::newRow("release on a new colour")
+        << QStringLiteral("release blueish") << MakeRGB(102, 153, 204) << blueish << blueish;
+}
+
+// A pick begun right after a change: the autocopy's tick comes mid-pick and copies the colour under
+// the pointer. Once the pick has ended, the clipboard holds the code of the colour the mark has.
+void TestScreenPick::clipboardHoldsTheMarksCodeAfterAMidPickAutocopy() {
+    QFETCH(QString, end);
+    QFETCH(ColorRGB, mark);
+    QFETCH(QString, atOnce);
+    QFETCH(QString, afterTicks);
+    PickFixture f;
+    f.core().ClipTicks = 0;
+    f.Press();
+    f.MoveOver(Blueish);
+    f.Tick(3);
+    QCOMPARE(f.platform.clipboard.value_or(QString()), QStringLiteral("#6699CC"));
+    f.MoveOver(end == QLatin1String("release blueish") ? Blueish : Pack(Red));
+    if (end == QLatin1String("escape"))
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    else if (end == QLatin1String("lost release"))
+        f.MoveOver(Olive, Qt::NoButton);
+    else
+        f.Release();
+    QVERIFY(f.Idle());
+    QCOMPARE(f.Mark(), mark);
+    QCOMPARE(f.platform.clipboard.value_or(QString()), atOnce);
+    f.Tick(5);
+    QCOMPARE(f.platform.clipboard.value_or(QString()), afterTicks);
+}
+
+// Keys and shortcuts run nothing during a pick: not the mark selection (Right on a mark's button
+// steers the pointer instead), not a menu command. No tooltip shows either: it would be picked
+// with the screen under it.
 void TestScreenPick::keysDoNothingMidPick() {
     PickFixture f;
     bool newPaletteRan = false;
@@ -431,6 +481,54 @@ void TestScreenPick::keysDoNothingMidPick() {
     askTooltip();
     QVERIFY(QToolTip::isVisible());
     QToolTip::hideText();
+}
+
+void TestScreenPick::arrowKeysSteerThePick_data() {
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QList<int>>("keys"); // Qt key codes, with Qt::SHIFT where Shift is held
+    QTest::addColumn<QPoint>("end");
+    const int shift = Qt::SHIFT;
+    QTest::newRow("right") << QPoint(100, 100) << QList<int>{Qt::Key_Right} << QPoint(101, 100);
+    QTest::newRow("each way once")
+        << QPoint(100, 100) << QList<int>{Qt::Key_Left, Qt::Key_Up, Qt::Key_Up, Qt::Key_Down}
+        << QPoint(99, 99);
+    QTest::newRow("shift moves ten")
+        << QPoint(100, 100) << QList<int>{shift | Qt::Key_Right, shift | Qt::Key_Down, Qt::Key_Left}
+        << QPoint(109, 110);
+    QTest::newRow("held at the top left")
+        << QPoint(3, 0) << QList<int>{shift | Qt::Key_Left, Qt::Key_Up} << QPoint(0, 0);
+    QTest::newRow("held at the bottom right")
+        << QPoint(1915, 1079) << QList<int>{shift | Qt::Key_Right, Qt::Key_Down}
+        << QPoint(1919, 1079);
+}
+
+// While the button is held the arrow keys move the pointer by device pixels; the mark and the
+// magnifier follow, and the release picks where the pointer stands.
+void TestScreenPick::arrowKeysSteerThePick() {
+    QFETCH(QPoint, start);
+    QFETCH(QList<int>, keys);
+    QFETCH(QPoint, end);
+    PickFixture f;
+    // Every pixel its own colour: red its x, green its y (up to 255).
+    f.platform.pixel = [](const QPoint& p) { return Pack(p.x() & 255, p.y() & 255, 7); };
+    f.platform.nativePointer = start;
+    f.Press();
+    f.Mouse(1, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    for (const int key : keys) {
+        const auto modifiers = Qt::KeyboardModifiers(key & Qt::KeyboardModifierMask);
+        QTest::keyClick(f.window.get(), Qt::Key(key & ~Qt::KeyboardModifierMask), modifiers);
+        QVERIFY(f.pick().Picking());
+    }
+    QCOMPARE(f.platform.nativePointer, end);
+    const ColorRGB there = MakeRGB(end.x() & 255, end.y() & 255, 7);
+    QCOMPARE(f.Mark(), there);
+    QCOMPARE(Rgb(f.ui().picPick->color()), there);
+    const QImage& shown = f.ui().picPick->pixels();
+    const int middle = shown.width() / 2;
+    QCOMPARE(QColor(shown.pixel(middle, middle)), QColor(there.Red, there.Green, there.Blue));
+    QCOMPARE(f.Sliders(), Red); // only the release moves them
+    f.Release();
+    QCOMPARE(f.Sliders(), there);
 }
 
 // A slider that had the focus loses it when the sliders hide; the pick gives it back.
@@ -478,6 +576,9 @@ void TestScreenPick::desktopPick() {
     QFETCH(ColorRGB, expected);
     PickFixture f;
     f.platform.pickThroughDesktop = true;
+    if (answer.status == DesktopPick::Status::Failed)
+        f.platform.AnswerNextMessage(
+            ResultOK, QStringLiteral("The colour could not be picked from the screen."));
     f.Press();
     QVERIFY(f.pick().AskingDesktop());
     QVERIFY(f.Idle());
@@ -496,18 +597,23 @@ void TestScreenPick::desktopPick() {
         QCOMPARE(Rgb(f.ui().picPick->color()), MakeRGB(102, 153, 204));
     }
     QCOMPARE(f.platform.Calls(FakePlatform::Op::ReadScreenAroundPointer), 0);
+    // A cancel by the user says nothing; a failure says so.
+    QCOMPARE(f.platform.messages.size(), answer.status == DesktopPick::Status::Failed ? 1 : 0);
 }
 
-void TestScreenPick::desktopPickOneAtATime() {
+// The desktop may never answer: a new press closes the waiting request and asks anew.
+void TestScreenPick::aPressWhileAskingTheDesktopStartsAnew() {
     PickFixture f;
     f.platform.pickThroughDesktop = true;
     f.Press();
     f.Release();
     f.Press();
-    QCOMPARE(f.platform.Calls(FakePlatform::Op::PickColorOnDesktop), 1);
-    f.platform.AnswerDesktopPick({DesktopPick::Status::Cancelled});
-    f.Press();
     QCOMPARE(f.platform.Calls(FakePlatform::Op::PickColorOnDesktop), 2);
+    QCOMPARE(f.platform.desktopPicksClosed, 1);
+    QVERIFY(f.pick().AskingDesktop());
+    f.platform.AnswerDesktopPick({DesktopPick::Status::Picked, Blueish});
+    QVERIFY(!f.pick().AskingDesktop());
+    QCOMPARE(f.Mark(), MakeRGB(102, 153, 204));
 }
 
 void TestScreenPick::noDesktopPickerSaysSoOncePerRun() {
@@ -524,6 +630,25 @@ void TestScreenPick::noDesktopPickerSaysSoOncePerRun() {
     QCOMPARE(m.icon, MessageIcon::Warning);
     QCOMPARE(m.buttons, MessageButtons::OK);
     QCOMPARE(m.title, QStringLiteral("Kromvi"));
+    QCOMPARE(f.Mark(), Red);
+}
+
+// Every failure of the desktop's picker is told, not only the first; the mark keeps its colour.
+void TestScreenPick::failedDesktopPickSaysSoEachTime() {
+    PickFixture f;
+    f.platform.pickThroughDesktop = true;
+    for (int i = 0; i < 2; ++i) {
+        f.platform.AnswerNextMessage(ResultOK);
+        f.Press();
+        f.platform.AnswerDesktopPick({DesktopPick::Status::Failed});
+    }
+    QCOMPARE(f.platform.messages.size(), 2);
+    for (const FakePlatform::Message& m : f.platform.messages) {
+        QCOMPARE(m.text, QStringLiteral("The colour could not be picked from the screen."));
+        QCOMPARE(m.icon, MessageIcon::Warning);
+        QCOMPARE(m.buttons, MessageButtons::OK);
+        QCOMPARE(m.title, QStringLiteral("Kromvi"));
+    }
     QCOMPARE(f.Mark(), Red);
 }
 

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
 
 namespace kromvi {
 namespace {
@@ -293,10 +294,16 @@ ScreenPixels FakePlatform::ReadScreenAroundPointer(int radius) {
     return read;
 }
 
+void FakePlatform::MovePointerBy(int dx, int dy) {
+    Enter(Op::MovePointerBy);
+    nativePointer.setX(std::clamp(nativePointer.x() + dx, 0, screenSize.width() - 1));
+    nativePointer.setY(std::clamp(nativePointer.y() + dy, 0, screenSize.height() - 1));
+}
+
 bool FakePlatform::PickColorOnDesktop(QWidget*, std::function<void(const DesktopPick&)> done) {
     Enter(Op::PickColorOnDesktop);
     if (desktopPickWaiting)
-        return false;
+        ++desktopPicksClosed;
     desktopPickWaiting = std::move(done);
     return true;
 }

@@ -44,6 +44,7 @@ class FakePlatform : public Platform {
         ProgramDirectory,
         // --- Screen colour picker ---
         ReadScreenAroundPointer,
+        MovePointerBy,
         PickColorOnDesktop,
     };
 
@@ -155,10 +156,14 @@ class FakePlatform : public Platform {
     // The desktop's picker: whether picks go through it, and the request waiting for an answer.
     bool pickThroughDesktop = false;
     std::function<void(const DesktopPick&)> desktopPickWaiting;
+    // Requests closed because a new one replaced them before an answer.
+    int desktopPicksClosed = 0;
     // Answers the waiting request, as the desktop would from the event loop.
     void AnswerDesktopPick(const DesktopPick& pick);
 
     ScreenPixels ReadScreenAroundPointer(int radius) override;
+    // Moves nativePointer, held inside the screen.
+    void MovePointerBy(int dx, int dy) override;
     bool PickThroughDesktop() override { return pickThroughDesktop; }
     bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
 
