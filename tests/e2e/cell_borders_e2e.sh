@@ -110,15 +110,17 @@ open_palette() { # button left, title, where to move it (left, top)
 }
 
 # The examples are where a position rounded to a logical pixel took the neighbouring cell: at
-# scale 2 Websafe's device column 41 and Failsafe's 93, at 1.5 JavaScript's pixel 40,241.
+# scale 2 Websafe's device column 41 and Failsafe's 93, at 1.5 JavaScript's pixel 40,241. The
+# unit tests take every device pixel; here the first and last few borders of each line show that
+# real pointer events reach the same test (each click waits out the double-click time).
 open_palette 40 Websafe 0 900
-borders "Websafe row 16" 0 $((900 + 16)) 1 0 "$WIDTH"
-borders "Websafe column 41" 41 900 0 1 "$HEIGHT"
+borders "Websafe row 16" 0 $((900 + 16)) 1 0 "$WIDTH" 3
+borders "Websafe column 41" 41 900 0 1 "$HEIGHT" 3
 open_palette 164 Failsafe 0 1300
-borders "Failsafe row 16" 0 $((1300 + 16)) 1 0 "$WIDTH"
+borders "Failsafe row 16" 0 $((1300 + 16)) 1 0 "$WIDTH" 3
 open_palette 289 JavaScript 1700 0
-borders "JavaScript row 241" 1700 241 1 0 "$WIDTH"
-borders "JavaScript column 40" $((1700 + 40)) 0 0 1 "$HEIGHT"
+borders "JavaScript row 241" 1700 241 1 0 "$WIDTH" 3
+borders "JavaScript column 40" $((1700 + 40)) 0 0 1 "$HEIGHT" 3
 
 # The colour bar: 256 cells of 3 logical pixels at 10,132 of the client area, 740 x 13. Its first
 # and last borders; the cells lie 2 or 3 logical pixels apart, so every kind of border is among
@@ -126,7 +128,7 @@ borders "JavaScript column 40" $((1700 + 40)) 0 0 1 "$HEIGHT"
 # further right stay where they were read.
 bar_left=$((main_x + $(device 10)))
 bar_y=$(client_y $((132 + 6)))
-borders "colour bar" $((bar_left + $(device 1))) "$bar_y" 1 0 "$(device 738)" 30 repaints
+borders "colour bar" $((bar_left + $(device 1))) "$bar_y" 1 0 "$(device 738)" 6 repaints
 
 echo "$clicks clicks at scale $scale"
 exit_without_saving "$main"
