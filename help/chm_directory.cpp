@@ -12,8 +12,9 @@ constexpr quint64 MaxChunkLength = 64 * 1024;
 constexpr quint64 MaxDirectoryLength = 64 * 1024 * 1024;
 constexpr quint64 MaxNameLength = 512; // the library's own limit for a name
 constexpr quint64 MaxBlockLength = 2 * 1024 * 1024;
-// The library decompresses one block into a buffer this much larger than a block.
-constexpr quint64 MaxCompressedGrowth = 6144;
+// The library reads one compressed block into a buffer 6144 bytes larger than a block, and its
+// decompressor reads a few bytes ahead of what it uses: a block must leave room for that.
+constexpr quint64 MaxCompressedGrowth = 6144 - 64;
 
 constexpr quint64 ItsfLengthV2 = 0x58;
 constexpr quint64 ItsfLengthV3 = 0x60;

@@ -76,11 +76,13 @@ int Make(const QString& goodPath, const QString& folder) {
     damaged = whole;
     Put32(damaged, contentOffset + static_cast<qsizetype>(reset->start) + 0x28 + 8, 0x7FFFFFFF);
     files.append({"reset_table_block_huge.chm", damaged});
-    damaged = whole;
-    const qsizetype middle =
-        contentOffset + static_cast<qsizetype>(content->start + content->length / 2);
-    damaged[middle] = char(damaged[middle] ^ 0xFF);
-    files.append({"flipped_compressed_byte.chm", damaged});
+    for (int quarter = 1; quarter <= 3; ++quarter) {
+        damaged = whole;
+        const qsizetype at =
+            contentOffset + static_cast<qsizetype>(content->start + content->length * quarter / 4);
+        damaged[at] = char(damaged[at] ^ 0xFF);
+        files.append({QStringLiteral("flipped_compressed_byte_%1.chm").arg(quarter), damaged});
+    }
     damaged = whole;
     const qsizetype early = contentOffset + static_cast<qsizetype>(content->start) + 16;
     damaged[early] = char(damaged[early] ^ 0x10);
@@ -98,9 +100,11 @@ int Make(const QString& goodPath, const QString& folder) {
 int Read(const QStringList& paths) {
     for (const QString& path : paths) {
         std::printf("%s: ", qPrintable(QFileInfo(path).fileName()));
+        std::fflush(stdout);
         const std::unique_ptr<ChmFile> file = ChmFile::Open(path);
         if (!file) {
             std::printf("refused\n");
+            std::fflush(stdout);
             continue;
         }
         int read = 0;
