@@ -8,6 +8,7 @@ namespace kromvi {
 namespace {
 
 // Limits no compiled help file comes near; beyond them a file is taken for damaged.
+constexpr quint64 MinChunkLength = 256; // compilers write 4 or 8 KiB
 constexpr quint64 MaxChunkLength = 64 * 1024;
 constexpr quint64 MaxDirectoryLength = 64 * 1024 * 1024;
 constexpr quint64 MaxNameLength = 512; // the library's own limit for a name
@@ -123,18 +124,31 @@ std::optional<Chunk> ParseChunk(const Bytes& directory, quint64 offset, quint64 
     return chunk;
 }
 
-// True when no chain of index chunks from `chunk` comes back to a chunk it passed.
-bool IndexIsAcyclic(const QList<Chunk>& chunks, quint64 chunk, QList<char>& state) {
-    if (state[static_cast<qsizetype>(chunk)] == 2)
-        return true;
-    if (state[static_cast<qsizetype>(chunk)] == 1)
-        return false;
-    state[static_cast<qsizetype>(chunk)] = 1;
-    for (quint64 child : chunks[static_cast<qsizetype>(chunk)].children) {
-        if (!IndexIsAcyclic(chunks, child, state))
+// True when no chain of index chunks from `root` comes back to a chunk it passed: the library
+// follows the index down until it reaches a listing. Walked without recursion, as a damaged
+// file can chain as many chunks as it holds.
+bool IndexIsAcyclic(const QList<Chunk>& chunks, quint64 root) {
+    enum : char { Unseen, OnPath, Done };
+    QList<char> state(chunks.size(), Unseen);
+    // Each level of the walk: a chunk and the next of its children to visit.
+    QList<std::pair<qsizetype, qsizetype>> path{{static_cast<qsizetype>(root), 0}};
+    state[static_cast<qsizetype>(root)] = OnPath;
+    while (!path.isEmpty()) {
+        auto& [chunk, next] = path.last();
+        const QList<quint64>& children = chunks[chunk].children;
+        if (next == children.size()) {
+            state[chunk] = Done;
+            path.removeLast();
+            continue;
+        }
+        const auto child = static_cast<qsizetype>(children[next++]);
+        if (state[child] == OnPath)
             return false;
+        if (state[child] == Unseen) {
+            state[child] = OnPath;
+            path.append({child, 0});
+        }
     }
-    state[static_cast<qsizetype>(chunk)] = 2;
     return true;
 }
 
@@ -255,7 +269,7 @@ std::optional<ChmDirectory> ReadChmDirectory(QIODevice& file) {
     const auto indexRoot = static_cast<qint32>(directory.Unsigned(0x1C, 4));
     const auto firstListing = static_cast<qint32>(directory.Unsigned(0x20, 4));
     const quint64 chunkCount = directory.Unsigned(0x2C, 4);
-    if (chunkLength < ListingHeaderLength + 1 || chunkLength > MaxChunkLength || chunkCount == 0 ||
+    if (chunkLength < MinChunkLength || chunkLength > MaxChunkLength || chunkCount == 0 ||
         chunkCount > (directoryLength - ItspLength) / chunkLength || firstListing < 0 ||
         static_cast<quint64>(firstListing) >= chunkCount || indexRoot < -1 ||
         (indexRoot >= 0 && static_cast<quint64>(indexRoot) >= chunkCount))
@@ -271,9 +285,7 @@ std::optional<ChmDirectory> ReadChmDirectory(QIODevice& file) {
         chunks.append(std::move(*chunk));
     }
     // The index leads down to listings and never round in a circle; the listing chain ends.
-    QList<char> state(static_cast<qsizetype>(chunkCount), 0);
-    const quint64 root = indexRoot >= 0 ? static_cast<quint64>(indexRoot) : 0;
-    if (indexRoot >= 0 && !IndexIsAcyclic(chunks, root, state))
+    if (indexRoot >= 0 && !IndexIsAcyclic(chunks, static_cast<quint64>(indexRoot)))
         return std::nullopt;
 
     ChmDirectory result;
