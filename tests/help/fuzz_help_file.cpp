@@ -13,18 +13,13 @@
 
 namespace {
 
-// One file reused for every input: the library opens help files by name only.
+// One file reused for every input: the library opens help files by name only. A static object,
+// so that the file is removed when the run ends.
 QTemporaryFile* Scratch() {
-    static QTemporaryFile* file = [] {
-        auto* created = new QTemporaryFile(QStringLiteral("/dev/shm/kromvi-fuzz-XXXXXX.chm"));
-        if (!created->open()) {
-            delete created;
-            created = new QTemporaryFile;
-            created->open();
-        }
-        return created;
-    }();
-    return file;
+    static QTemporaryFile file(QStringLiteral("/dev/shm/kromvi-fuzz-XXXXXX.chm"));
+    static QTemporaryFile fallback;
+    static QTemporaryFile* const opened = file.open() ? &file : (fallback.open(), &fallback);
+    return opened;
 }
 
 } // namespace
