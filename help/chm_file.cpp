@@ -1,6 +1,9 @@
 #include "chm_file.h"
 
+#include "chm_directory.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <chm_lib.h>
 
@@ -24,22 +27,17 @@ std::optional<QByteArray> InnerName(const QString& innerPath) {
     return bytes;
 }
 
-struct LastEntry {
-    chmUnitInfo unit{};
-    bool found = false;
-};
-
 // The entry that ends furthest into the file's content: a file cut short loses it first.
-int FindLastEntry(chmFile*, chmUnitInfo* unit, void* context) {
-    auto* last = static_cast<LastEntry*>(context);
-    const auto end = [](const chmUnitInfo& u) { return u.start + u.length; };
-    if (unit->length > 0 && unit->length <= MaxEntrySize &&
-        (!last->found || unit->space > last->unit.space ||
-         (unit->space == last->unit.space && end(*unit) > end(last->unit)))) {
-        last->unit = *unit;
-        last->found = true;
+const ChmDirectoryEntry* LastEntry(const QList<ChmDirectoryEntry>& entries) {
+    const ChmDirectoryEntry* last = nullptr;
+    const auto end = [](const ChmDirectoryEntry& e) { return e.start + e.length; };
+    for (const ChmDirectoryEntry& entry : entries) {
+        if (entry.length > 0 && entry.length <= MaxEntrySize && entry.name.startsWith('/') &&
+            (!last || entry.section > last->section ||
+             (entry.section == last->section && end(entry) > end(*last))))
+            last = &entry;
     }
-    return CHM_ENUMERATOR_CONTINUE;
+    return last;
 }
 
 // Texts the compiler stored: UTF-8 where they are valid UTF-8, else the Windows code page.
@@ -52,27 +50,28 @@ QString DecodeStored(const QByteArray& bytes) {
     return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
-int CollectFile(chmFile*, chmUnitInfo* unit, void* context) {
-    const QString name = QString::fromUtf8(unit->path);
-    // The compiler's own files begin with "#" or "$"; folders end with "/".
-    if (name.size() > 1 && !name.startsWith(QLatin1String("/#")) &&
-        !name.startsWith(QLatin1String("/$")) && !name.endsWith(QLatin1Char('/')))
-        static_cast<QStringList*>(context)->append(name);
-    return CHM_ENUMERATOR_CONTINUE;
-}
-
 } // namespace
 
 std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
+    // The program's own check of the directory comes first: the library trusts it blindly.
+    std::optional<ChmDirectory> directory;
+    {
+        QFile file(path);
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+            return nullptr;
+        directory = ReadChmDirectory(file);
+    }
+    if (!directory)
+        return nullptr;
     chmFile* handle = chm_open(QFile::encodeName(path).constData());
     if (!handle)
         return nullptr;
     std::unique_ptr<ChmFile> file(new ChmFile(handle, path));
+    file->entries_ = std::move(directory->entries);
     // A damaged file may still show its directory; it counts as a help file only when its last
     // entry can be read whole.
-    LastEntry last;
-    chm_enumerate(handle, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, FindLastEntry, &last);
-    if (!last.found || !file->Read(QString::fromUtf8(last.unit.path)))
+    const ChmDirectoryEntry* last = LastEntry(file->entries_);
+    if (!last || !file->Read(QString::fromUtf8(last->name)))
         return nullptr;
     file->ReadSystemFile();
     return file;
@@ -112,7 +111,15 @@ bool ChmFile::Contains(const QString& innerPath) const {
 
 QStringList ChmFile::Files() const {
     QStringList files;
-    chm_enumerate(handle_, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, CollectFile, &files);
+    for (const ChmDirectoryEntry& entry : entries_) {
+        const QString name = QString::fromUtf8(entry.name);
+        // The compiler's own files begin with "#" or "$", its storage with "::"; folders end
+        // with "/".
+        if (name.size() > 1 && name.startsWith(QLatin1Char('/')) &&
+            !name.startsWith(QLatin1String("/#")) && !name.startsWith(QLatin1String("/$")) &&
+            !name.endsWith(QLatin1Char('/')))
+            files.append(name);
+    }
     return files;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "chm_directory.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -45,6 +47,7 @@ class ChmFile {
     QString defaultTopic_;
     QString contentsFile_;
     QString indexFile_;
+    QList<ChmDirectoryEntry> entries_;
 };
 
 } // namespace kromvi

@@ -58,8 +58,13 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     std::optional<QByteArray> content;
     if (IsInternal(url))
         content = file_.Read(InnerPath(url));
-    if (!content)
-        return type == QTextDocument::HtmlResource ? QVariant(NotFoundPage(url)) : QVariant();
+    if (!content) {
+        if (type == QTextDocument::HtmlResource)
+            return NotFoundPage(url);
+        // Not a null QVariant: on that, QTextDocument would open the address as a local file
+        // itself (a picture on the disk, a FIFO that never answers, /dev/zero).
+        return QVariant(QByteArray());
+    }
     switch (type) {
     case QTextDocument::HtmlResource:
         return DecodePage(*content);

@@ -63,8 +63,10 @@ QString Attribute(const QString& attributes, const QString& name) {
 } // namespace
 
 QList<SiteMapEntry> ParseSiteMap(const QString& html) {
+    // A tag ends at the first "<" as well as at ">": a tag that never ends then fails at the next
+    // "<" instead of scanning the rest of the text, once for every "<" in it.
     static const QRegularExpression tag(
-        QStringLiteral(R"re(<!--.*?-->|<\s*(/?)\s*([A-Za-z]+)([^>]*)>)re"),
+        QStringLiteral(R"re(<!--.*?-->|<\s*(/?)\s*([A-Za-z]+)([^<>]*)>)re"),
         QRegularExpression::DotMatchesEverythingOption);
 
     QList<SiteMapEntry> entries;

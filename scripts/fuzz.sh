@@ -1,25 +1,71 @@
 #!/usr/bin/env bash
-# Builds the palette reader's libFuzzer target with clang and runs it from the committed corpus:
-#   scripts/fuzz.sh [build-dir] [seconds]        (defaults: build-fuzz, 60)
-# Exits non-zero when the fuzzer finds a crash, a hang, a leak or undefined behaviour; the input
-# that did it is left in <build-dir>/fuzz-palette/artifacts/.
+# Builds the libFuzzer targets with clang and runs them from their committed seeds:
+#   scripts/fuzz.sh [--build DIR] [TARGET] [SECONDS]
+# Without TARGET every target runs in turn, each for SECONDS (default 60); DIR defaults to
+# build-fuzz. Exits non-zero when a target finds a crash, a hang, a leak or undefined behaviour;
+# the input that did it is left in DIR/fuzz/TARGET/artifacts/.
+#
+# The targets are found, not listed: every tests/**/fuzz_NAME.cpp is one, built as the CMake
+# target fuzz_NAME (kromvi_add_fuzzer in tests/CMakeLists.txt), seeded from fuzz_NAME.corpus/
+# and given fuzz_NAME.dict when there is one, both beside the source.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-"$root/build-fuzz"}
-seconds=${2:-60}
+build="$root/build-fuzz"
+if [ "${1:-}" = "--build" ]; then
+  build=${2:?"--build needs a folder"}
+  shift 2
+fi
+target=""
+if [ $# -gt 0 ] && ! [[ $1 =~ ^[0-9]+$ ]]; then
+  target=$1
+  shift
+fi
+seconds=${1:-60}
+
+declare -A sources
+while IFS= read -r source; do
+  sources[$(basename "$source" .cpp)]=$source
+done < <(find "$root/tests" -name 'fuzz_*.cpp' | sort)
+if [ -n "$target" ]; then
+  if [ -z "${sources[$target]:-}" ]; then
+    echo "No fuzz target $target; there are: ${!sources[*]}" >&2
+    exit 2
+  fi
+  targets=("$target")
+else
+  mapfile -t targets < <(printf '%s\n' "${!sources[@]}" | sort)
+fi
 
 "$root/scripts/setup.sh"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
   -DKROMVI_FUZZ=ON -DKROMVI_BENCH=OFF
-cmake --build "$build" -j "$(nproc)" --target fuzz_palette_reader
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
-data="$root/tests/palette_file"
-work="$build/fuzz-palette"
-mkdir -p "$work/corpus" "$work/artifacts"
-# New inputs go to the first folder, so the committed seeds stay as they are.
-LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
-UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-  "$build/tests/palette_file/fuzz_palette_reader" "$work/corpus" "$data/corpus" "$data/data" \
-  -dict="$data/palette.dict" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-  -artifact_prefix="$work/artifacts/" -print_final_stats=1
+failed=()
+summary=()
+for name in "${targets[@]}"; do
+  source=${sources[$name]}
+  seeds="${source%.cpp}.corpus"
+  dict="${source%.cpp}.dict"
+  binary=$(find "$build/tests" -type f -name "$name" -perm -u+x | head -n 1)
+  work="$build/fuzz/$name"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+           -artifact_prefix="$work/artifacts/" -print_final_stats=1)
+  [ -f "$dict" ] && options+=(-dict="$dict")
+  echo "=== Fuzzing $name for $seconds s ==="
+  # New inputs go to the first folder, so the committed seeds stay as they are.
+  status=0
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    "$binary" "$work/corpus" "$seeds" "${options[@]}" 2>&1 | tee "$work/log" || status=$?
+  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
+  summary+=("$name: ${runs:-?} executions, status $status")
+  [ "$status" -eq 0 ] || failed+=("$name")
+done
+printf '%s\n' "=== Fuzz summary ===" "${summary[@]}"
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "Faults found by: ${failed[*]} (inputs in $build/fuzz/<target>/artifacts/)" >&2
+  exit 1
+fi

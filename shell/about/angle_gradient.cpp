@@ -75,10 +75,6 @@ QImage AngleGradient::Render(std::int32_t W, std::int32_t H, qreal ratio) const 
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    // A pen wider than one device pixel is centred on its line: move the lines to the middle of
-    // their logical pixels, so each line fills its own row or column of device pixels.
-    if (ratio != 1.0)
-        painter.translate(0.5, 0.5);
     if (PaintGradientLines(painter, W, H) <= 0)
         return {};
     return image;
@@ -129,10 +125,20 @@ std::int32_t AngleGradient::PaintGradientLines(QPainter& dc, std::int32_t W, std
     // Line j takes colour j.
     std::vector<std::int32_t> table;
     BlendColors(color1_, color2_, RoundEven(N / 2.0), table);
+    // Each line is painted as its band: the pixels whose centres lie within half a step of it
+    // across the sweep. The lines are exact shifts of each other, so the bands meet without gap
+    // or overlap, where long one-pixel lines drawn by the painter are rounded (and clipped) each
+    // on its own and leave pixels between neighbours unpainted.
+    const QPointF centre(0.5, 0.5);
+    const QPointF half(S.x() / 2.0, S.y() / 2.0);
+    dc.setPen(Qt::NoPen);
     std::int32_t k = 0;
     for (; k <= N - 2; k += 2) {
-        dc.setPen(QPen(PenColor(table[k / 2]), 1));
-        dc.drawLine(L[k], L[k + 1]);
+        dc.setBrush(PenColor(table[k / 2]));
+        const QPointF a = QPointF(L[k]) + centre;
+        const QPointF b = QPointF(L[k + 1]) + centre;
+        const QPointF band[] = {a - half, b - half, b + half, a + half};
+        dc.drawPolygon(band, 4);
     }
     return k;
 }

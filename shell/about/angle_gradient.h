@@ -39,8 +39,8 @@ class AngleGradient {
 
     // The gradient as Draw paints it, W x H logical pixels at a device pixel ratio.
     QImage Render(std::int32_t W, std::int32_t H, qreal ratio) const;
-    // Draw's painting on any painter, W x H logical pixels: the lines, one logical pixel wide,
-    // in their colours. Returns the number of sweep points drawn through, two per line.
+    // Draw's painting on any painter, W x H logical pixels: each line as its band one logical pixel
+    // wide, in its colour. Returns the number of sweep points drawn through, two per line.
     std::int32_t PaintGradientLines(QPainter& dc, std::int32_t W, std::int32_t H) const;
 
   private:

@@ -1,23 +1,27 @@
 // The registration of programs and files where the desktop has no registry: one INI file per
-// root, named kromvi/registry.ini in the configuration folders, its groups the key paths with "/".
+// root, named kromvi/registry.ini in the configuration folders, its groups the key paths with "/"
+// (read by IniGroupValues, not QSettings, which splits values at commas and caches a file).
 //   the local machine: every folder of XDG_CONFIG_DIRS (by default /etc/xdg), then etc/xdg under
 //                      the prefix the program is installed in (its executable's folder/..)
 //   the current user:  the user's configuration folder (XDG_CONFIG_HOME, by default ~/.config)
 // The other roots have no file. Where several files hold the key, their values are listed in the
 // order of the folders, so the first folder wins a lookup.
 
+#include "ini_file.h"
 #include "qt_platform.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QSettings>
 #include <QStandardPaths>
 
 namespace kromvi {
 namespace {
 
 const QString RegistryFile = QStringLiteral("kromvi/registry.ini");
+// A registration is a few lines; a larger file is read no further than this.
+constexpr qint64 MaxRegistryFileSize = 1024 * 1024;
 
 QStringList RegistryFiles(RegistryRoot root) {
     QStringList folders;
@@ -49,30 +53,22 @@ QStringList RegistryFiles(RegistryRoot root) {
 
 std::optional<QList<RegistryValue>> QtPlatform::ListRegistryValues(RegistryRoot root,
                                                                    const QString& keyPath) {
-    QString group = keyPath;
-    group.replace(QLatin1Char('\\'), QLatin1Char('/'));
-
     std::optional<QList<RegistryValue>> values;
-    for (const QString& file : RegistryFiles(root)) {
-        QSettings settings(file, QSettings::IniFormat);
-        if (settings.status() != QSettings::NoError)
+    for (const QString& path : RegistryFiles(root)) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
             continue;
-        settings.beginGroup(group);
-        const QStringList names = settings.childKeys();
-        // A key holds values or further keys; a file without it leaves the key unopened.
-        if (names.isEmpty() && settings.childGroups().isEmpty())
+        // Read afresh each time, so every read of one file gives one answer.
+        const std::optional<QList<IniValue>> group =
+            IniGroupValues(file.read(MaxRegistryFileSize), keyPath);
+        // A file without the key leaves the key unopened.
+        if (!group)
             continue;
         if (!values)
             values.emplace();
-        for (const QString& name : names) {
-            const QVariant value = settings.value(name);
-            // An unquoted value with a comma reads as a list; put it back together.
-            const QString data = value.userType() == QMetaType::QStringList
-                                     ? value.toStringList().join(QStringLiteral(", "))
-                                     : value.toString();
-            // INI values carry no type: each may hold %NAME% references.
-            values->append({name, data, true});
-        }
+        // INI values carry no type: each may hold %NAME% references.
+        for (const IniValue& value : *group)
+            values->append({value.name, value.value, true});
     }
     return values;
 }

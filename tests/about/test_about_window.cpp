@@ -6,6 +6,7 @@
 #include "shell/about/link_label.h"
 #include "tests/support/fake_platform.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -32,6 +33,10 @@ class TestAboutWindow : public QObject {
     void okCloses();
     void linkOpens_data();
     void linkOpens();
+    void enterAfterALinkClickPressesOK_data();
+    void enterAfterALinkClickPressesOK();
+    void linkReachedWithTabOpensFromTheKeyboard_data();
+    void linkReachedWithTabOpensFromTheKeyboard();
 };
 
 void TestAboutWindow::window() {
@@ -112,7 +117,7 @@ void TestAboutWindow::links() {
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 192));
         QVERIFY(link->font().underline());
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
-        QVERIFY(link->focusPolicy() & Qt::TabFocus);
+        QCOMPARE(link->focusPolicy(), Qt::TabFocus);
     }
 }
 
@@ -200,6 +205,62 @@ void TestAboutWindow::linkOpens() {
         QCOMPARE(shown.buttons, MessageButtons::OK);
     }
     // The window stays open.
+    QVERIFY(about.isVisible());
+}
+
+void TestAboutWindow::enterAfterALinkClickPressesOK_data() {
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<int>("key");
+    QTest::newRow("home page, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("home page, Enter") << false << int(Qt::Key_Enter);
+    QTest::newRow("mail, Return") << true << int(Qt::Key_Return);
+}
+
+// A click on a link leaves the focus where it was, so Enter still presses OK and does not open
+// the link a second time.
+void TestAboutWindow::enterAfterALinkClickPressesOK() {
+    QFETCH(bool, mail);
+    QFETCH(int, key);
+    FakePlatform platform;
+    frmAbout about(platform, nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QApplication::setActiveWindow(&about);
+    LinkLabel* link = mail ? about.lblMailLink : about.lblLink;
+    QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+    QCOMPARE(platform.Calls(FakePlatform::Op::OpenAddress), 1);
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : &about, Qt::Key(key));
+    QCOMPARE(platform.Calls(FakePlatform::Op::OpenAddress), 1);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+void TestAboutWindow::linkReachedWithTabOpensFromTheKeyboard_data() {
+    QTest::addColumn<bool>("mail");
+    QTest::addColumn<int>("key");
+    QTest::newRow("home page, Return") << false << int(Qt::Key_Return);
+    QTest::newRow("home page, Space") << false << int(Qt::Key_Space);
+    QTest::newRow("mail, Enter") << true << int(Qt::Key_Enter);
+    QTest::newRow("mail, Space") << true << int(Qt::Key_Space);
+}
+
+void TestAboutWindow::linkReachedWithTabOpensFromTheKeyboard() {
+    QFETCH(bool, mail);
+    QFETCH(int, key);
+    FakePlatform platform;
+    frmAbout about(platform, nullptr);
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QApplication::setActiveWindow(&about);
+    LinkLabel* link = mail ? about.lblMailLink : about.lblLink;
+    for (int i = 0; i < 5 && !link->hasFocus(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QVERIFY(link->hasFocus());
+    QTest::keyClick(link, Qt::Key(key));
+    QCOMPARE(platform.Calls(FakePlatform::Op::OpenAddress), 1);
+    QCOMPARE(platform.openedAddresses.value(0),
+             mail ? QStringLiteral("mailto:") + FeedbackAddress() : HomePageAddress());
     QVERIFY(about.isVisible());
 }
 

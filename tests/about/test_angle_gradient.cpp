@@ -217,39 +217,52 @@ void TestAngleGradient::sweepsOneLinePerPixel() {
     }
 }
 
+// The About window's own size, at the usual pixel ratios: every whole angle and one between.
 void TestAngleGradient::everyPixelPainted_data() {
-    QTest::addColumn<float>("angle");
     QTest::addColumn<qreal>("ratio");
-    for (float angle : {45.0f, 135.0f, 225.0f, 315.0f, 30.0f, 100.0f}) {
-        for (qreal ratio : {1.0, 2.0}) {
-            QTest::addRow("%g degrees, ratio %g", angle, ratio) << angle << ratio;
-        }
-    }
+    for (qreal ratio : {1.0, 1.25, 1.5, 2.0})
+        QTest::addRow("ratio %g", ratio) << ratio;
 }
 
 void TestAngleGradient::everyPixelPainted() {
-    QFETCH(float, angle);
     QFETCH(qreal, ratio);
     FakePlatform platform;
     AngleGradient gradient(platform);
-    gradient.SetAngle(angle);
-    const QImage image = gradient.Render(53, 37, ratio);
-    QVERIFY(!image.isNull());
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (qAlpha(image.pixel(x, y)) != 255)
-                QFAIL(qPrintable(QStringLiteral("device pixel %1, %2 is unpainted").arg(x).arg(y)));
+    QList<float> angles;
+    for (int angle = 0; angle < 360; ++angle)
+        angles.append(static_cast<float>(angle));
+    angles.append(359.5f);
+    QStringList faults;
+    for (float angle : angles) {
+        gradient.SetAngle(angle);
+        const QImage image = gradient.Render(514, 388, ratio);
+        if (image.isNull()) {
+            faults.append(QStringLiteral("%1 degrees: nothing drawn").arg(angle));
+            continue;
+        }
+        qsizetype unpainted = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                unpainted += qAlpha(line[x]) != 255 ? 1 : 0;
+        }
+        if (unpainted > 0)
+            faults.append(QStringLiteral("%1 degrees: %2 unpainted").arg(angle).arg(unpainted));
+        // From Color1 towards Color2: the corner the sweep starts in is the bluest, the one
+        // opposite the whitest (at the whole quarters two corners share a line).
+        const QRgb corner[] = {image.pixel(0, 0), image.pixel(image.width() - 1, 0),
+                               image.pixel(0, image.height() - 1),
+                               image.pixel(image.width() - 1, image.height() - 1)};
+        const int start = angle < 90 ? 2 : angle < 180 ? 3 : angle < 270 ? 1 : 0;
+        for (int i = 0; i < 4; ++i) {
+            if (qRed(corner[start]) > qRed(corner[i]) || qRed(corner[3 - start]) < qRed(corner[i]))
+                faults.append(QStringLiteral("%1 degrees: corner %2 is %3")
+                                  .arg(angle)
+                                  .arg(i)
+                                  .arg(Describe(corner[i])));
         }
     }
-    // From Color1 towards Color2: the corner the sweep starts in is the bluest.
-    const QRgb corner[] = {image.pixel(0, 0), image.pixel(image.width() - 1, 0),
-                           image.pixel(0, image.height() - 1),
-                           image.pixel(image.width() - 1, image.height() - 1)};
-    const int start = angle < 90 ? 2 : angle < 180 ? 3 : angle < 270 ? 1 : 0;
-    for (int i = 0; i < 4; ++i) {
-        if (i != start)
-            QVERIFY2(qRed(corner[start]) < qRed(corner[i]), qPrintable(Describe(corner[i])));
-    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
 }
 
 void TestAngleGradient::systemColourReferenceDrawnAsItsLowBits() {

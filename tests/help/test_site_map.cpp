@@ -24,6 +24,9 @@ class TestSiteMap : public QObject {
   private slots:
     void readsEntries_data();
     void readsEntries();
+    void damagedTextIsReadInOnePass_data();
+    void damagedTextIsReadInOnePass();
+    void tagsWithoutAnyEnd();
 };
 
 void TestSiteMap::readsEntries_data() {
@@ -68,6 +71,31 @@ void TestSiteMap::readsEntries() {
     QFETCH(QString, html);
     QFETCH(QString, entries);
     QCOMPARE(Entries(ParseSiteMap(html)), entries);
+}
+
+// Text where every "<" starts a tag that never ends: each must fail at the next "<", not scan to
+// the end of the text (which, for a site map of a megabyte, froze the help window for hours).
+void TestSiteMap::damagedTextIsReadInOnePass_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::newRow("unclosed tags") << "<a ";
+    QTest::newRow("unclosed comments") << "<!-- ";
+    QTest::newRow("unclosed end tags") << "</ul ";
+    QTest::newRow("unclosed quotes") << "<param name=\"";
+}
+
+void TestSiteMap::damagedTextIsReadInOnePass() {
+    QFETCH(QString, piece);
+    const QString entry =
+        QStringLiteral(R"(<OBJECT type="text/sitemap"><param name="Name" value="Last"></OBJECT>)");
+    const QList<SiteMapEntry> entries = ParseSiteMap(piece.repeated(300000) + entry);
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().name, QStringLiteral("Last"));
+}
+
+// No ">" anywhere after them: before, each "<" scanned to the end of the text, and a site map of
+// a megabyte took hours (the test's time limit fails it).
+void TestSiteMap::tagsWithoutAnyEnd() {
+    QVERIFY(ParseSiteMap(QStringLiteral("<a ").repeated(400000)).isEmpty());
 }
 
 QTEST_MAIN(TestSiteMap)

@@ -118,9 +118,15 @@ void TestQtPlatform::registryFromIniFiles_data() {
     const int machine = static_cast<int>(RegistryRoot::LocalMachine);
     QTest::newRow("the key's values, names as written")
         << QStringList{group + "kromvi.chm=/usr/share/kromvi\nOTHER.CHM=\"/opt/x y\"\n"} << ""
-        << machine << key << "OTHER.CHM=/opt/x y; kromvi.chm=/usr/share/kromvi";
-    QTest::newRow("a comma in an unquoted value")
-        << QStringList{group + "kromvi.chm=/a, b\n"} << "" << machine << key << "kromvi.chm=/a, b";
+        << machine << key << "kromvi.chm=/usr/share/kromvi; OTHER.CHM=/opt/x y";
+    QTest::newRow("a comma in an unquoted value") << QStringList{group + "kromvi.chm=/x/a,b\n"}
+                                                  << "" << machine << key << "kromvi.chm=/x/a,b";
+    QTest::newRow("the group in another letter case")
+        << QStringList{"[software/microsoft/windows/html help]\nkromvi.chm=/lower\n"} << ""
+        << machine << key << "kromvi.chm=/lower";
+    QTest::newRow("a header without ]")
+        << QStringList{"[Software/Microsoft/Windows/HTML Help\nkromvi.chm=/x\n"} << "" << machine
+        << key << "none";
     QTest::newRow("references stay for the reader to expand")
         << QStringList{group + "kromvi.chm=%HOME%/help\n"} << "" << machine << key
         << "kromvi.chm=%HOME%/help";
@@ -168,6 +174,12 @@ void TestQtPlatform::registryFromIniFiles() {
     QtPlatform platform;
     const std::optional<QList<RegistryValue>> listed =
         platform.ListRegistryValues(static_cast<RegistryRoot>(root), key);
+    // Every read of one file gives one answer (the second F1 of a run as the first).
+    const std::optional<QList<RegistryValue>> again =
+        platform.ListRegistryValues(static_cast<RegistryRoot>(root), key);
+    QCOMPARE(again.has_value(), listed.has_value());
+    if (listed && again)
+        QCOMPARE(again->size(), listed->size());
     QString found = QStringLiteral("none");
     if (listed) {
         QStringList parts;

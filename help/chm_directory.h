@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <optional>
+
+class QIODevice;
+
+namespace kromvi {
+
+// One file inside a compiled help file: its name as stored ("/kromvi1.htm"), the section that
+// holds it (0 stored as it is, 1 compressed) and where it lies in that section.
+struct ChmDirectoryEntry {
+    QByteArray name;
+    quint64 section = 0;
+    quint64 start = 0;
+    quint64 length = 0;
+};
+
+// The directory of a compiled help file, read and checked by the program itself before the help
+// library is let near the file. The library trusts what the file says about itself: the length
+// of each directory chunk's used part, the lengths of the names in it, the chunk numbers, where
+// each file lies, and the table that cuts the compressed section into blocks. A damaged file
+// makes it read outside its buffers or loop for ever. Here every one of those is checked to lie
+// inside its chunk, the file and the section; the library only ever sees a file that passed.
+struct ChmDirectory {
+    QList<ChmDirectoryEntry> entries; // in the order of the directory
+};
+
+// nullopt when the file is no compiled help file or anything above does not hold.
+std::optional<ChmDirectory> ReadChmDirectory(QIODevice& file);
+
+} // namespace kromvi
