@@ -35,23 +35,26 @@ void ExchangeCommands::ExportPalette() {
 }
 
 // The extension typed names the format; a name without one of the three gets the chosen filter's
-// format and extension. The dialog asked before replacing the file it returned; a file of the
-// longer name is asked for here, as Save As asks, and No brings the dialog back.
+// format and extension. The dialog does not ask before replacing (the file it returns is not always
+// the one written): every final path that exists is asked for here, as Save As asks, and No brings
+// the dialog back.
 QString ExchangeCommands::ChooseExportFile(ExchangeFormat& format) {
     for (;;) {
         const Platform::FileChoice choice =
             platform_.GetFilteredSaveFileName(window_.owner, ExportDialogTitle, Filters());
         if (choice.path.isEmpty())
             return {};
+        QString path = choice.path;
         if (const std::optional<ExchangeFormat> typed = FormatOfPath(choice.path)) {
             format = *typed;
-            return choice.path;
+        } else {
+            format = choice.filter >= 0 && choice.filter < Filters().size()
+                         ? static_cast<ExchangeFormat>(choice.filter)
+                         : ExchangeFormat::Gpl;
+            path += ExtensionOf(format);
         }
-        format = choice.filter >= 0 && choice.filter < Filters().size()
-                     ? static_cast<ExchangeFormat>(choice.filter)
-                     : ExchangeFormat::Gpl;
-        const QString path = choice.path + ExtensionOf(format);
-        if (!QFileInfo::exists(path))
+        const QFileInfo target(path);
+        if (!target.exists() || target.isDir())
             return path;
         const QString question = FileTitleOf(path, QStringLiteral("/")) +
                                  QStringLiteral(" already exists.\r\nDo you want to replace it?");

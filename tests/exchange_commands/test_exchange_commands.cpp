@@ -134,18 +134,22 @@ void TestExchangeCommands::exportFormat() {
 
 void TestExchangeCommands::exportReplaceQuestion_data() {
     QTest::addColumn<MessageResult>("answer");
-    QTest::newRow("Yes replaces") << ResultYes;
-    QTest::newRow("No brings the dialog back") << ResultNo;
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("Yes replaces") << ResultYes << "x";
+    QTest::newRow("No brings the dialog back") << ResultNo << "x";
+    QTest::newRow("extension typed, Yes") << ResultYes << "x.gpl";
+    QTest::newRow("extension typed, No") << ResultNo << "x.gpl";
 }
 
-// The dialog asks about the name it returns; the name with the extension added is asked here.
+// The dialog does not ask; every final path that exists is asked about here, once.
 void TestExchangeCommands::exportReplaceQuestion() {
     QFETCH(MessageResult, answer);
+    QFETCH(QString, typed);
     ExchangeFixture f;
     QVERIFY(f.Load());
     const QString old = f.WriteFile("x.gpl", "old");
     f.platform.AnswerNextMessage(answer);
-    f.platform.AnswerNextFilteredSaveDialog(f.Path("x"));
+    f.platform.AnswerNextFilteredSaveDialog(f.Path(typed));
     if (answer == ResultNo)
         f.platform.AnswerNextFilteredSaveDialog(QString());
     f.menus().mnuFileExport->trigger();

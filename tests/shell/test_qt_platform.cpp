@@ -275,7 +275,7 @@ void TestQtPlatform::filteredFileDialogs() {
     QCOMPARE(dialog.fileMode(), fileMode);
     QCOMPARE(dialog.nameFilters(), filters);
     QCOMPARE(dialog.selectedNameFilter(), filters[0]);
-    QVERIFY(!dialog.testOption(QFileDialog::DontConfirmOverwrite));
+    QCOMPARE(dialog.testOption(QFileDialog::DontConfirmOverwrite), mode == QFileDialog::AcceptSave);
     auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
     QVERIFY(view);
     const auto listed = [view] {
