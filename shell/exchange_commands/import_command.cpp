@@ -3,6 +3,7 @@
 #include "core/notation.h"
 #include "exchange_commands.h"
 #include "palette_exchange/exchange_file.h"
+#include "shell/file_commands/mark_loader.h"
 #include "shell/platform/platform.h"
 
 #include <QDir>
@@ -58,45 +59,13 @@ void ExchangeCommands::ImportPalette() {
 }
 
 bool ExchangeCommands::ApplyImported(const ImportedMarks& marks) {
-    const ColorCore::Procedure procedure(core_);
-    MainWindowHooks& hooks = core_.hooks();
-    try {
-        hooks.LockUpdates();
-        core_.SuppressEvents = true;
-        if (!core_.PumpEvents())
-            return false;
-        // The saved state is the new palette's, so the import counts as a change unless it gave
-        // the new palette itself.
-        for (int k = 1; k <= MarkCount; ++k) {
-            core_.SetName(k, marks.Names[k]);
-            core_.SavedNames[k] = DefaultName;
-            core_.CurrentColors[k] = marks.Colors[k];
-            core_.SavedColors[k] = DefaultPalette()[k];
-        }
-        if (!core_.PumpEvents())
-            return false;
-        for (int k = MarkCount; k >= 1; --k) {
-            core_.SelectMark(k);
-            if (core_.IsClosing)
-                return false;
-            hooks.ShowSample(k, Pack(marks.Colors[k]));
-            hooks.ShowCodeTexts(AllCodeTexts(marks.Colors[k]));
-        }
-        hooks.SetSliders(marks.Colors[1]);
-        if (!core_.PumpEvents())
-            return false;
-        core_.SuppressEvents = false;
-        hooks.UnlockUpdates();
-        hooks.CopyCodeToClipboard();
-        return true;
-    } catch (...) {
-        // The window must not stay frozen behind the fatal error that follows.
-        try {
-            hooks.UnlockUpdates();
-        } catch (...) {
-        }
-        throw;
-    }
+    // The saved state is the new palette's, so the import counts as a change unless it gave the
+    // new palette itself.
+    MarkNames defaultNames{};
+    defaultNames.items.fill(DefaultName);
+    return LoadMarks(core_, [&]() -> std::optional<LoadedMarks> {
+        return LoadedMarks{marks.Colors, marks.Names, DefaultPalette(), defaultNames};
+    });
 }
 
 } // namespace kromvi
