@@ -13,8 +13,9 @@
 // is reported: none draws with GL.
 // Then each program runs once more and lists the shared objects it has mapped one second after its
 // window showed: Kromvi's list in full, with what the text window does not map marked, and the
-// image format plugins each program maps (Kromvi should map none: its pictures are PNGs it reads
-// itself, and the style's pictures are only read when shown).
+// image format plugins each program maps (Kromvi should map none: its PNG pictures and the
+// style's are read by Qt's built-in reader without asking every plugin first). A probe built
+// before this list existed (KROMVI_PROBE) lists nothing and is reported so.
 //
 //   xvfb-run -a -s "-screen 0 1280x800x24" build/bench/shell/bench_startup_x11 [rounds]
 //   (KROMVI_PROBE=<another build's kromvi_startup_probe> to measure that build instead)
@@ -129,6 +130,8 @@ std::map<std::string, long> MappedObjects(Connection& x, const char* program) {
 }
 
 std::string ImagePlugins(const std::map<std::string, long>& objects) {
+    if (objects.empty())
+        return "not listed by the probe";
     std::string names;
     for (const auto& [path, kib] : objects) {
         if (path.find("/imageformats/") != std::string::npos)
