@@ -34,9 +34,10 @@ class PngFileHandler : public QImageIOHandler {
 
 QImageIOPlugin::Capabilities PngFilePlugin::capabilities(QIODevice* device,
                                                          const QByteArray& format) const {
-    // A file named .png that holds something else is left to Qt, which then asks every plugin.
+    // A file named .png that holds something else is left to Qt, which then asks every plugin;
+    // so is writing.
     if (builtInReading || format.toLower() != "png" ||
-        (device && device->peek(Signature.size()) != Signature))
+        (device && (!device->isReadable() || device->peek(Signature.size()) != Signature)))
         return {};
     return CanRead;
 }

@@ -3,7 +3,6 @@
 // reader says no more); a file named .png that holds another format is still read by Qt, and one
 // that only begins like a PNG reads as nothing.
 
-#include <QBuffer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -46,19 +45,24 @@ class TestPngFilePlugin : public QObject {
 
 void TestPngFilePlugin::pngReadsWithoutAnyPlugin() {
     QVERIFY(!AnyImagePluginMapped());
-    const QString path = dir_.filePath(QStringLiteral("picture.png"));
-    QVERIFY(Picture().save(path, "PNG"));
+    // One of the program's own pictures (writing one would load the plugins: Qt's writer asks
+    // them all first).
+    const QString path = QStringLiteral(KROMVI_PNG_PICTURE);
+    QImageReader builtIn(path, "png");
+    builtIn.setAutoDetectImageFormat(false);
+    const QImage expected = builtIn.read();
+    QVERIFY(!expected.isNull());
 
-    QCOMPARE(QImage(path).convertToFormat(QImage::Format_ARGB32), Picture());
+    QCOMPARE(QImage(path), expected);
     QImageReader reader(path);
     QCOMPARE(reader.format(), QByteArray("png"));
     QImage first;
     QVERIFY(reader.read(&first));
-    QCOMPARE(first.convertToFormat(QImage::Format_ARGB32), Picture());
+    QCOMPARE(first, expected);
     QImage second;
     QVERIFY(!reader.read(&second));
     // Qt's file icon reads this way, until the reader says no more.
-    QVERIFY(!QIcon(path).pixmap(QSize(5, 3)).isNull());
+    QVERIFY(!QIcon(path).pixmap(expected.size()).isNull());
 
     QVERIFY(!AnyImagePluginMapped());
 }
