@@ -1,9 +1,9 @@
 # Precompiled Qt and standard headers, made once and used by every program and library of the
 # project that is built on Qt Widgets or QtTest: parsing these headers was most of the time of a
-# clean build. Two headers: one for the tests and one for everything else. Targets are found by
-# walking the build tree once everything has been added (kromvi_use_precompiled_headers at the end
-# of the top-level CMakeLists.txt), so a new test or library gets its header without a line of its
-# own.
+# clean build. Three headers: one for the tests built on Qt Widgets, one for the other tests and
+# one for everything else built on Qt Widgets. Targets are found by walking the build tree once
+# everything has been added (kromvi_use_precompiled_headers at the end of the top-level
+# CMakeLists.txt), so a new test or library gets its header without a line of its own.
 #
 # A target is left out when it sets compile options of its own (they would not match the header's;
 # the libFuzzer target, say), or when it says so:
@@ -17,6 +17,10 @@
 # anew. For the same reason the hosts have only the definitions every Qt target has (those of
 # Qt6::Core), and the include folders of QtGui and QtWidgets without their definitions. GCC checks
 # the rest and says so (-Winvalid-pch; an error with KROMVI_WERROR).
+
+# The standard headers alone.
+set(kromvi_pch_standard_headers <algorithm> <array> <cmath> <cstdint> <cstdlib> <functional> <map>
+  <memory> <optional> <stdexcept> <string> <string_view> <utility> <vector>)
 
 # The Qt Widgets and standard headers that nearly every file includes.
 set(kromvi_pch_headers
@@ -42,38 +46,32 @@ set(kromvi_pch_headers
   <QStyle>
   <QToolBar>
   <QWidget>
-  <algorithm>
-  <array>
-  <cmath>
-  <cstdint>
-  <cstdlib>
-  <functional>
-  <map>
-  <memory>
-  <optional>
-  <stdexcept>
-  <string>
-  <string_view>
-  <utility>
-  <vector>)
+  ${kromvi_pch_standard_headers})
 
-# Hosts: `name` makes the header of `headers`; an object library of one empty file.
+# Hosts: `name` makes the header of the headers given; an object library of one empty file. With
+# WIDGETS it sees the include folders of QtGui and QtWidgets.
 function(kromvi_add_pch_host name)
+  cmake_parse_arguments(ARG "WIDGETS" "" "" ${ARGN})
   set(source ${PROJECT_BINARY_DIR}/${name}.cpp)
   file(CONFIGURE OUTPUT ${source} CONTENT "// The host of a precompiled header.\n")
   add_library(${name} OBJECT ${source})
   target_link_libraries(${name} PRIVATE Qt6::Core)
-  target_include_directories(${name} SYSTEM PRIVATE
-    $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
-    $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
-  target_precompile_headers(${name} PRIVATE ${ARGN})
+  if(ARG_WIDGETS)
+    target_include_directories(${name} SYSTEM PRIVATE
+      $<TARGET_PROPERTY:Qt6::Gui,INTERFACE_INCLUDE_DIRECTORIES>
+      $<TARGET_PROPERTY:Qt6::Widgets,INTERFACE_INCLUDE_DIRECTORIES>)
+  endif()
+  target_precompile_headers(${name} PRIVATE ${ARG_UNPARSED_ARGUMENTS})
   set_target_properties(${name} PROPERTIES AUTOMOC OFF KROMVI_NO_PCH ON)
 endfunction()
 
-kromvi_add_pch_host(kromvi_pch ${kromvi_pch_headers})
-# The tests' header adds all of QtCore, which QtTest includes whole; twice the size, so only for
-# the tests (a larger header costs every file that loads it).
-kromvi_add_pch_host(kromvi_test_pch <QtCore> ${kromvi_pch_headers})
+kromvi_add_pch_host(kromvi_pch WIDGETS ${kromvi_pch_headers})
+# The tests' headers add all of QtCore, which QtTest includes whole; twice the size, so only for
+# the tests (a larger header costs every file that loads it). A test that is not built on Qt
+# Widgets gets no widget header: declared but not linked, its classes can still be asked for
+# (the sanitizers' type checks ask for their type information).
+kromvi_add_pch_host(kromvi_test_pch WIDGETS <QtCore> ${kromvi_pch_headers})
+kromvi_add_pch_host(kromvi_qtcore_test_pch <QtCore> ${kromvi_pch_standard_headers})
 
 # Whether `target` compiles against one of `qt_targets` (Qt6::Widgets, ...): through its own links
 # or, for the project's libraries, theirs.
@@ -128,8 +126,10 @@ function(kromvi_use_precompiled_headers)
     endif()
     kromvi_builds_on(${target} Qt6::Test on_qt_test)
     kromvi_builds_on(${target} Qt6::Widgets on_qt_widgets)
-    if(on_qt_test)
+    if(on_qt_test AND on_qt_widgets)
       target_precompile_headers(${target} REUSE_FROM kromvi_test_pch)
+    elseif(on_qt_test)
+      target_precompile_headers(${target} REUSE_FROM kromvi_qtcore_test_pch)
     elseif(on_qt_widgets)
       target_precompile_headers(${target} REUSE_FROM kromvi_pch)
     else()
