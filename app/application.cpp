@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QScrollBar>
 #include <QTimer>
+#include <QtPlugin>
+
+// PNG files read without probing every image plugin (shell/image_files/png_file_plugin.h).
+Q_IMPORT_PLUGIN(PngFilePlugin)
 
 namespace kromvi {
 

@@ -11,9 +11,9 @@
 //                          alternate so that all see the same machine. The processes' CPU time
 //                          (to their exit, just after the window is shown) is reported beside the
 //                          wall time, as the steadier figure on a busy machine. For information
-//                          only, the same figures against a second yardstick: a bare window with
-//                          a menu bar, a toolbar and one label (counters ending in _furnished),
-//                          which pays the font and style start-up that any window with text pays.
+//                          only, the same figures against a second yardstick: a window furnished
+//                          like Kromvi's with plain Qt widgets (counters ending in _furnished),
+//                          which pays what any window with these controls pays.
 //
 // Everything runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 

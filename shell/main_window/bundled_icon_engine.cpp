@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -43,8 +44,11 @@ QPixmap BundledIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::St
     if (const auto it = cache_.constFind(key); it != cache_.constEnd())
         return *it;
 
-    // The format named, so no image plugin is probed.
-    QImage image(QStringLiteral("%1-%2.png").arg(pathStem_).arg(fileSize), "PNG");
+    // The format named and its detection off: a reader that may detect the format asks every
+    // image plugin first, even with the format named, and so loads them all.
+    QImageReader reader(QStringLiteral("%1-%2.png").arg(pathStem_).arg(fileSize), "png");
+    reader.setAutoDetectImageFormat(false);
+    QImage image = reader.read();
     if (image.isNull())
         return {};
     if (image.width() != side)

@@ -9,9 +9,9 @@
 namespace kromvi {
 
 // An icon drawn from the program's own PNG pictures, one file per size, each read only when a
-// pixmap of about its size is first asked for. Qt's own file icons read and decode every file
-// when the icon is made, probing the image plugins on the way, all of it before the window can
-// show.
+// pixmap of about its size is first asked for, by the built-in PNG reader alone. Qt's own file
+// icons read and decode every file when the icon is made, loading every image plugin on the way,
+// all of it before the window can show.
 class BundledIconEngine : public QIconEngine {
   public:
     // Files `<pathStem>-<size>.png` for each of `sizes` (ascending).

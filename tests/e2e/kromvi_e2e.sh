@@ -22,6 +22,13 @@ window=$(find_main)
 echo "main window: $window"
 wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
 
+# A second after the window showed, on the real X11 platform (window icon and all): no image
+# format plugin, nor the SVG or JPEG library behind one, has been loaded.
+sleep 1
+loaded=$(grep -oE '/[^ ]*(/imageformats/|libQt6Svg|libjpeg)[^ ]*' "/proc/$pid/maps" | sort -u || true)
+[ -z "$loaded" ] || fail "the start-up loaded image plugins: $loaded"
+echo "start-up: no image plugin mapped"
+
 # The client area (toolbar included) is 756 x 385 logical pixels under the menu bar; at this
 # screen's scale one logical pixel is one pixel.
 eval "$(xdotool getwindowgeometry --shell "$window")"
