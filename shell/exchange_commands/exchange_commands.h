@@ -2,6 +2,7 @@
 
 #include "core/color_core.h"
 #include "palette_exchange/exchange_palette.h"
+#include "shell/file_commands/command_run.h"
 #include "shell/file_commands/file_commands.h"
 
 #include <QString>
@@ -31,21 +32,6 @@ class ExchangeCommands {
     static const QStringList& Filters();
 
   private:
-    class Running {
-      public:
-        explicit Running(ExchangeCommands& commands)
-            : procedure_(commands.core_), commands_(commands) {
-            commands_.running_ = true;
-        }
-        ~Running() { commands_.running_ = false; }
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-      private:
-        ColorCore::Procedure procedure_;
-        ExchangeCommands& commands_;
-    };
-
     // The path to export to and its format; empty when the user cancels.
     QString ChooseExportFile(ExchangeFormat& format);
     // The imported marks applied to the palette and the window, as the palette loader applies a

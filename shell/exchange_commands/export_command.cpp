@@ -17,7 +17,7 @@ const QString ExportFailedText = QStringLiteral("Could not export. Check if file
 void ExchangeCommands::ExportPalette() {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     ExchangeFormat format = ExchangeFormat::Gpl;
     const QString path = ChooseExportFile(format);
     if (path.isEmpty())

@@ -24,7 +24,7 @@ QString RefusedText(const QString& path) {
 void ExchangeCommands::ImportPalette() {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     if (!files_.PromptBeforeReplacing())
         return;
     // The samples take no mouse input until the imported palette is in place.

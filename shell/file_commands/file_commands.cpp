@@ -62,7 +62,7 @@ FileCommands::PromptResult FileCommands::ChangePrompt() {
 void FileCommands::NewPalette() {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     saveCancelled_ = false;
     // A save that failed or was cancelled keeps the palette, as Cancel does.
     if (ChangePrompt() == PromptResult::GoOn) {
@@ -77,7 +77,7 @@ void FileCommands::NewPalette() {
 void FileCommands::OpenPalette() {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     if (!BeginOpen(true) || !core_.PumpEvents())
         return;
     const QString path = platform_.GetOpenFileName(window_.owner, OpenDialogTitle);
@@ -91,7 +91,7 @@ void FileCommands::OpenPalette() {
 void FileCommands::OpenPaletteFile(const QString& path) {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     if (BeginOpen(false))
         OpenChosenFile(path);
 }
@@ -147,7 +147,7 @@ void FileCommands::OpenChosenFile(const QString& path) {
 void FileCommands::OpenPaletteInNotepad() {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     saveCancelled_ = false;
     // Whatever fails here, the start of the viewer included, ends in the one warning below.
     try {

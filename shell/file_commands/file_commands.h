@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_core.h"
+#include "command_run.h"
 #include "known_content.h"
 
 #include <QString>
@@ -74,21 +75,6 @@ class FileCommands {
   private:
     enum class SaveResult { Saved, Cancelled, Failed };
     enum class PromptResult { GoOn, Cancel, SaveCancelled, SaveFailed };
-
-    // One file command from its start to its end: one of the program's own procedures.
-    class Running {
-      public:
-        explicit Running(FileCommands& commands) : procedure_(commands.core_), commands_(commands) {
-            commands_.running_ = true;
-        }
-        ~Running() { commands_.running_ = false; }
-        Running(const Running&) = delete;
-        Running& operator=(const Running&) = delete;
-
-      private:
-        ColorCore::Procedure procedure_;
-        FileCommands& commands_;
-    };
 
     PromptResult ChangePrompt();
     // What Open does before it reads a file: the change prompt, then the samples disabled. False

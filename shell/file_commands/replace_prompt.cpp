@@ -7,7 +7,7 @@ namespace kromvi {
 bool FileCommands::PromptBeforeReplacing() {
     if (running_)
         return false;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     saveCancelled_ = false;
     // Unlike Open, a save that was asked for and did not happen stops the command: the unsaved
     // palette would otherwise be lost.

@@ -34,14 +34,14 @@ QString ChangedElsewhereQuestion(const QString& path) {
 bool FileCommands::SavePalette() {
     if (running_)
         return false;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     return Save() == SaveResult::Saved;
 }
 
 void FileCommands::SavePaletteAs() {
     if (running_)
         return;
-    const Running running(*this);
+    const CommandRun running(core_, running_);
     SaveAs();
 }
 
