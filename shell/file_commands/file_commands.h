@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/color_core.h"
 #include "command_run.h"
+#include "core/color_core.h"
 #include "known_content.h"
 
 #include <QString>
