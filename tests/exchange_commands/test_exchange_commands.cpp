@@ -19,9 +19,6 @@ Q_DECLARE_METATYPE(kromvi::MessageResult)
 
 namespace {
 
-const QString ChangedQuestion =
-    QStringLiteral("The palette has been changed. Do you want to save it?");
-const QString SaveFailedText = QStringLiteral("Could not save. Check if file is read-only.");
 const QStringList Filters{"GIMP Palette (*.gpl)", "CSS Custom Properties (*.css)",
                           "Adobe Swatch Exchange (*.ase)"};
 

@@ -12,6 +12,11 @@
 
 namespace kromvi {
 
+// The file commands' own texts.
+inline const QString ChangedQuestion =
+    QStringLiteral("The palette has been changed. Do you want to save it?");
+inline const QString SaveFailedText = QStringLiteral("Could not save. Check if file is read-only.");
+
 // A palette file's content: six colours and six names.
 struct TestPalette {
     MarkColors colors;

@@ -22,9 +22,6 @@ namespace {
 
 using Op = FakePlatform::Op;
 
-const QString ChangedQuestion =
-    QStringLiteral("The palette has been changed. Do you want to save it?");
-const QString SaveFailedText = QStringLiteral("Could not save. Check if file is read-only.");
 const QString NotepadFailedText = QStringLiteral("Could not open file in Notepad.");
 const QString RefusedVerdict =
     QStringLiteral("This file has not been made in Kromvi and cannot be opened in Kromvi");

@@ -16,10 +16,6 @@ namespace {
 
 using Op = FakePlatform::Op;
 
-const QString ChangedQuestion =
-    QStringLiteral("The palette has been changed. Do you want to save it?");
-const QString SaveFailedText = QStringLiteral("Could not save. Check if file is read-only.");
-
 QString ChangedElsewhereQuestion(const QString& name) {
     return name + QStringLiteral(" has been changed by another program since Kromvi opened or "
                                  "saved it.\r\nDo you want to replace it?");
