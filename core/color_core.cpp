@@ -4,6 +4,7 @@
 #include "tables.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace kromvi {
 namespace {
@@ -51,8 +52,30 @@ ColorBar ColorBarScale(int red, int green, int blue) {
     return bar;
 }
 
+void ColorCore::AddObserver(PaletteObserver& observer) {
+    if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end())
+        observers_.push_back(&observer);
+}
+
+void ColorCore::RemoveObserver(PaletteObserver& observer) {
+    std::erase(observers_, &observer);
+}
+
+void ColorCore::StoreName(int mark, const std::string& text) {
+    std::string& held = names_[mark];
+    if (held == text)
+        return;
+    const std::string before = std::exchange(held, text);
+    for (PaletteObserver* observer : std::vector(observers_))
+        observer->NameChanged(mark, before, held);
+}
+
+void ColorCore::NameEdited(int mark, const std::string& text) {
+    StoreName(mark, text);
+}
+
 void ColorCore::SetName(int mark, const std::string& text) {
-    names_[mark] = text;
+    StoreName(mark, text);
     hooks_->SetNameBox(mark, text);
 }
 
@@ -188,13 +211,15 @@ void ColorCore::RefreshColor(int red, int green, int blue) {
     const ColorRGB color = MakeRGB(red, green, blue);
     const CodeTexts texts = AllCodeTexts(color); // validates the channels before anything changes
     hooks_->ShowSample(SelectedMark, Pack(color));
-    CurrentColors[SelectedMark] = color;
+    const ColorRGB before = std::exchange(CurrentColors[SelectedMark], color);
     hooks_->ShowValueBoxes(color);
     hooks_->DisableSetButton();
     UpdateColorProps();
     ColorBarLevels = ColorBarScale(red, green, blue);
     hooks_->PaintColorBar(ColorBarLevels);
     hooks_->ShowCodeTexts(texts);
+    for (PaletteObserver* observer : std::vector(observers_))
+        observer->ColorRefreshed(SelectedMark, before, color);
 }
 
 void ColorCore::UpdateColorProps() {

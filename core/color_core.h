@@ -3,9 +3,11 @@
 #include "color.h"
 #include "main_window_hooks.h"
 #include "one_based.h"
+#include "palette_observer.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace kromvi {
 
@@ -65,8 +67,13 @@ class ColorCore {
     // The current names: the text of the name boxes. The boxes write through with NameEdited on
     // every change; the program changes a name only with SetName, which then sets the box.
     const std::string& Name(int mark) const { return names_[mark]; }
-    void NameEdited(int mark, const std::string& text) { names_[mark] = text; }
+    void NameEdited(int mark, const std::string& text);
     void SetName(int mark, const std::string& text);
+
+    // Those told of every change of a colour or a name. The core does not own them; each removes
+    // itself before it goes.
+    void AddObserver(PaletteObserver& observer);
+    void RemoveObserver(PaletteObserver& observer);
 
     // The window caption; the file commands read it to tell whether the palette has a file.
     const std::string& Caption() const { return caption_; }
@@ -120,11 +127,14 @@ class ColorCore {
 
   private:
     void RefreshFromSliders();
+    // Stores the name and tells the observers when it differs from the one held.
+    void StoreName(int mark, const std::string& text);
 
     MainWindowHooks* hooks_;
     MarkNames names_{};
     std::string caption_;
     int procedureDepth_ = 0;
+    std::vector<PaletteObserver*> observers_;
 };
 
 // The colour bar of a colour: from the colour with its smallest channel taken out, one step at a

@@ -123,6 +123,7 @@ class TestColorCore : public QObject {
     void queryUnload_data();
     void queryUnload();
     void nameBoxClickSelectsOnlyFirstTime();
+    void observersSeeEveryChangeOnce();
 };
 
 void TestColorCore::startUpState() {
@@ -481,6 +482,41 @@ void TestColorCore::nameBoxClickSelectsOnlyFirstTime() {
     QVERIFY(!f.core.NameBoxClicked());
     f.core.NameBoxLostFocus();
     QVERIFY(f.core.NameBoxClicked());
+}
+
+// An observer hears every colour refresh with the colour it replaced, and only the names that
+// really changed, whoever changed them; once removed it hears nothing.
+void TestColorCore::observersSeeEveryChangeOnce() {
+    struct Recorder : PaletteObserver {
+        QStringList heard;
+        void ColorRefreshed(int mark, ColorRGB before, ColorRGB after) override {
+            heard << QString("colour %1 %2>%3").arg(mark).arg(Pack(before)).arg(Pack(after));
+        }
+        void NameChanged(int mark, const std::string& before, const std::string& after) override {
+            heard << QString("name %1 %2>%3")
+                         .arg(mark)
+                         .arg(QString::fromStdString(before), QString::fromStdString(after));
+        }
+    } recorder;
+    Fixture f;
+    QVERIFY(f.core.StartUp());
+    f.core.AddObserver(recorder);
+    f.core.AddObserver(recorder); // added once only
+    f.hooks.userMoves(&ColorRGB::Green, 1);
+    QCOMPARE(recorder.heard, QStringList{"colour 1 255>511"});
+    recorder.heard.clear();
+    f.core.NameEdited(2, "Sun");
+    f.core.NameEdited(2, "Sun"); // the box's echo of the same text
+    f.core.SetName(2, "Sun");
+    f.core.SetName(2, "Lemon");
+    QCOMPARE(recorder.heard, (QStringList{"name 2 Type a colour name>Sun", "name 2 Sun>Lemon"}));
+    recorder.heard.clear();
+    f.core.SelectMark(4);
+    QCOMPARE(recorder.heard, QStringList{"colour 4 16776960>16776960"});
+    f.core.RemoveObserver(recorder);
+    f.hooks.userMoves(&ColorRGB::Red, 9);
+    f.core.NameEdited(4, "Sea");
+    QCOMPARE(recorder.heard.size(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestColorCore)
