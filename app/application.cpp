@@ -16,7 +16,7 @@ Q_IMPORT_PLUGIN(PngFilePlugin)
 namespace kromvi {
 
 Application::Application(Platform& platform)
-    : platform_(platform), window_(platform, core_), palettes_(core_),
+    : platform_(platform), window_(platform, core_), palettes_(core_), contrast_(core_),
       files_(platform, core_,
              FileCommandWindow{&window_, window_.controls().hsbRed,
                                window_.controls().picSampleContainer}),
@@ -25,6 +25,7 @@ Application::Application(Platform& platform)
                                   window_.controls().picSampleContainer}),
       help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }) {
     ConnectPaletteWindows(window_, palettes_);
+    ConnectContrastWindow(window_, contrast_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
     WindowCommands& commands = window_.commands();
@@ -66,6 +67,11 @@ void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
     commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
     commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };
     commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
+}
+
+void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast) {
+    contrast.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+    window.commands().ShowContrast = [&contrast] { contrast.Show(); };
 }
 
 void ConnectFileCommands(frmMain& window, FileCommands& files) {

@@ -2,6 +2,7 @@
 
 #include "core/color_core.h"
 #include "help/help_window_host.h"
+#include "shell/contrast_window/contrast_window_host.h"
 #include "shell/exchange_commands/exchange_commands.h"
 #include "shell/file_commands/file_commands.h"
 #include "shell/main_window/frm_main.h"
@@ -38,6 +39,7 @@ class Application {
     ExchangeCommands& exchange() { return exchange_; }
 
     HelpWindowHost& help() { return help_; }
+    ContrastWindowHost& contrast() { return contrast_; }
 
   private:
     void Help();
@@ -47,6 +49,7 @@ class Application {
     ColorCore core_;
     frmMain window_;
     PaletteWindows palettes_;
+    ContrastWindowHost contrast_;
     FileCommands files_;
     ExchangeCommands exchange_;
     HelpWindowHost help_;
@@ -55,6 +58,10 @@ class Application {
 // The palette windows' buttons open them, and each window loaded is one of the main window's
 // program windows.
 void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
+
+// Help > Contrast Between Marks opens the contrast window, one of the main window's program
+// windows.
+void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast);
 
 // The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
 // file commands.

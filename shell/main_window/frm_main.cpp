@@ -284,6 +284,7 @@ void frmMain::ConnectMenus() {
     on(m.mnuHelpHelp, [this] { RunCommand(commands_.Help); });
     on(m.mnuHomePage, [this] { RunCommand(commands_.HomePage); });
     on(m.mnuHelpColorProperties, [this] { Run([this] { core_.ColorPropertiesCommand(); }); });
+    on(m.mnuHelpContrast, [this] { RunCommand(commands_.ShowContrast); });
     on(m.mnuHelpAboutKromvi, [this] { RunCommand(commands_.About); });
 }
 

@@ -16,9 +16,9 @@ class Platform;
 class ScreenPick;
 class TypedValueBoxes;
 
-// Commands that other parts of the program provide: the file commands, the help, the About window
-// and the palette windows. The window's menus, toolbar and buttons run them; one that nobody has
-// provided runs nothing.
+// Commands that other parts of the program provide: the file commands, the help, the About window,
+// the palette windows and the contrast window. The window's menus, toolbar and buttons run them;
+// one that nobody has provided runs nothing.
 struct WindowCommands {
     std::function<void()> NewPalette;
     std::function<void()> OpenPalette;
@@ -36,6 +36,7 @@ struct WindowCommands {
     std::function<void()> ShowWebsafe;
     std::function<void()> ShowFailsafe;
     std::function<void()> ShowJavaScript;
+    std::function<void()> ShowContrast;
 };
 
 // The main window. It shows the core's state through the hooks and forwards every user action to

@@ -91,6 +91,7 @@ struct MainWindowMenus {
     QAction* mnuHelpHelp = nullptr;
     QAction* mnuHomePage = nullptr;
     QAction* mnuHelpColorProperties = nullptr;
+    QAction* mnuHelpContrast = nullptr;
     QAction* mnuHelpAboutKromvi = nullptr;
 };
 

@@ -78,6 +78,9 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
     m.mnuHelpColorProperties =
         Item(m.mnuHelp, "mnuHelpColorProperties", QStringLiteral("&Colour Properties..."),
              QKeySequence(Qt::Key_F2));
+    m.mnuHelpContrast =
+        Item(m.mnuHelp, "mnuHelpContrast", QStringLiteral("C&ontrast Between Marks..."),
+             QKeySequence(Qt::Key_F6));
     Separator(m.mnuHelp, "mnuHelpSeparator2");
     m.mnuHelpAboutKromvi =
         Item(m.mnuHelp, "mnuHelpAboutKromvi", QStringLiteral("&About Kromvi..."));

@@ -432,6 +432,7 @@ void TestFrmMainEditor::shortcuts_data() {
     QTest::newRow("F2") << QKeySequence(Qt::Key_F2) << QStringLiteral("mnuHelpColorProperties");
     QTest::newRow("F3") << QKeySequence(Qt::Key_F3) << QStringLiteral("mnuEditCopyColor");
     QTest::newRow("F5") << QKeySequence(Qt::Key_F5) << QStringLiteral("mnuEditFind");
+    QTest::newRow("F6") << QKeySequence(Qt::Key_F6) << QStringLiteral("mnuHelpContrast");
 }
 
 // The keys work from anywhere in the window, a name box with the focus included.

@@ -268,6 +268,7 @@ void TestFrmMainLayout::menus_data() {
                                          "mnuHomePage|&Visit Kromvi Home Page|",
                                          "mnuHelpSeparator1|-|",
                                          "mnuHelpColorProperties|&Colour Properties...|F2",
+                                         "mnuHelpContrast|C&ontrast Between Marks...|F6",
                                          "mnuHelpSeparator2|-|",
                                          "mnuHelpAboutKromvi|&About Kromvi...|"};
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "contrast_columns.h"
+#include "core/contrast_table.h"
+
+#include <QWidget>
+
+namespace kromvi {
+
+// One row of the contrast table, painted in one pass: the other colour's name and code, the four
+// samples of "Text", the ratio and the five results. The samples show the two colours exactly;
+// everything else takes the theme's colours. A screen reader reads the whole row as its name.
+class ContrastRowView : public QWidget {
+    Q_OBJECT
+
+  public:
+    ContrastRowView(const ContrastColumns& columns, QWidget* parent);
+
+    // What the row shows: `row` against the selected mark's colour. Repaints and renames only
+    // when something changed.
+    void Show(const ContrastRow& row, const ColorRGB& mark);
+
+    QSize sizeHint() const override;
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+  private:
+    const ContrastColumns columns_;
+    ContrastRow row_;
+    ColorRGB mark_;
+    bool shown_ = false;
+    QString name_;
+    QString code_;
+    QString ratio_;
+};
+
+} // namespace kromvi

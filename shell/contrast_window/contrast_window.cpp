@@ -1,0 +1,106 @@
+#include "contrast_window.h"
+
+#include "contrast_row_view.h"
+#include "core/color_core.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace kromvi {
+
+ContrastWindow::ContrastWindow(ColorCore& core)
+    : QWidget(nullptr), core_(core), columns_(MeasureContrastColumns(font())) {
+    setObjectName(QStringLiteral("frmContrast"));
+    setWindowTitle(QStringLiteral("Kromvi - Contrast"));
+    setAccessibleName(windowTitle());
+    // A fixed single border with the close box only, like the palette windows.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->setSpacing(0);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(QStringLiteral("lblContrastMark"));
+    heading_->setTextFormat(Qt::PlainText);
+    heading_->setContentsMargins(columns_.name.x(), 0, 0, fontMetrics().height() / 2);
+    // A name read from a file can be longer than a typed one: it is cut short on the screen
+    // rather than widen the window.
+    heading_->setFixedWidth(columns_.width);
+    layout->addWidget(heading_);
+    layout->addWidget(MakeColumnTitles());
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        rows_[i] = new ContrastRowView(columns_, this);
+        rows_[i]->setObjectName(QStringLiteral("picContrastRow%1").arg(i + 1));
+        layout->addWidget(rows_[i]);
+    }
+
+    core_.AddObserver(*this);
+    Redraw();
+}
+
+ContrastWindow::~ContrastWindow() {
+    core_.RemoveObserver(*this);
+}
+
+QWidget* ContrastWindow::MakeColumnTitles() {
+    auto* titles = new QWidget(this);
+    titles->setObjectName(QStringLiteral("picContrastTitles"));
+    const ContrastColumns& c = columns_;
+    const int height = fontMetrics().height();
+    titles->setFixedSize(c.width, height);
+    const auto title = [&](int index, int left, int right, Qt::Alignment align) {
+        auto* label = new QLabel(QLatin1String(ContrastColumnTitles[index]), titles);
+        label->setObjectName(QStringLiteral("lblContrastTitle%1").arg(index + 1));
+        label->setTextFormat(Qt::PlainText);
+        label->setAlignment(align | Qt::AlignVCenter);
+        label->setGeometry(left, 0, right - left + 1, height);
+    };
+    title(0, c.name.left(), c.name.right(), Qt::AlignLeft);
+    title(1, c.samples[0].left(), c.samples[1].right(), Qt::AlignHCenter);
+    title(2, c.samples[2].left(), c.samples[3].right(), Qt::AlignHCenter);
+    title(3, c.ratio.left(), c.ratio.right(), Qt::AlignRight);
+    for (std::size_t i = 0; i < c.results.size(); ++i)
+        title(static_cast<int>(i) + 4, c.results[i].left(), c.results[i].right(), Qt::AlignHCenter);
+    return titles;
+}
+
+void ContrastWindow::Redraw() {
+    MarkNames names;
+    for (int mark = 1; mark <= MarkCount; ++mark)
+        names[mark] = core_.Name(mark);
+    const ContrastTable table = MakeContrastTable(core_.CurrentColors, names, core_.SelectedMark);
+    const QString heading = QString::fromStdString(table.heading);
+    if (heading_->accessibleName() != heading) {
+        heading_->setAccessibleName(heading);
+        heading_->setText(heading_->fontMetrics().elidedText(heading, Qt::ElideRight,
+                                                             heading_->contentsRect().width()));
+    }
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        rows_[i]->Show(table.rows[i], table.color);
+}
+
+void ContrastWindow::ColorRefreshed(int, ColorRGB, ColorRGB) {
+    Redraw();
+}
+
+void ContrastWindow::NameChanged(int, const std::string&, const std::string&) {
+    Redraw();
+}
+
+void ContrastWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ContrastWindow::closeEvent(QCloseEvent* event) {
+    closing_ = true;
+    event->accept();
+}
+
+} // namespace kromvi
