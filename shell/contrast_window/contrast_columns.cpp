@@ -19,7 +19,12 @@ ContrastColumns MeasureContrastColumns(const QFont& font) {
 
     const QFontMetrics text(font);
     const QFontMetrics large(c.largeSample);
-    const auto advance = [&](const char* s) { return text.horizontalAdvance(QLatin1String(s)); };
+    // As wide as a label shows it, which can be a pixel more than the text's advance.
+    const auto advance = [&](const char* s) {
+        const QString shown = QLatin1String(s);
+        return std::max(text.horizontalAdvance(shown),
+                        text.boundingRect(QRect(), Qt::TextSingleLine, shown).width());
+    };
     const int gap = text.averageCharWidth();
     const int sampleGap = std::max(2, gap / 2);
 

@@ -15,7 +15,8 @@ QColor ToQColor(const ColorRGB& c) {
 
 void PaintSample(QPainter& painter, const QRect& box, const QFont& font, const ColorRGB& text,
                  const ColorRGB& background, const QColor& frame) {
-    painter.setPen(frame);
+    // One device pixel wide at every scale.
+    painter.setPen(QPen(frame, 0));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(-1, -1, 0, 0));
     painter.fillRect(box, ToQColor(background));

@@ -25,6 +25,9 @@ ContrastWindow::ContrastWindow(ColorCore& core)
     heading_ = new QLabel(this);
     heading_->setObjectName(QStringLiteral("lblContrastMark"));
     heading_->setTextFormat(Qt::PlainText);
+    QFont bold = heading_->font();
+    bold.setBold(true);
+    heading_->setFont(bold);
     heading_->setContentsMargins(columns_.name.x(), 0, 0, fontMetrics().height() / 2);
     // A name read from a file can be longer than a typed one: it is cut short on the screen
     // rather than widen the window.
