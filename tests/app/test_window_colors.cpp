@@ -1,7 +1,8 @@
 // Every text the program shows reads in a light and in a dark desktop theme, also when the theme
 // changes while the program runs: the main window, the three palette windows (whose cells carry no
-// text) and About, each text against what lies behind it, at a contrast of at least 4.5 (WCAG AA),
-// its colours either both the theme's or both the design's. Disabled controls aside.
+// text), the contrast window (whose painted rows have a test of their own) and About, each text
+// against what lies behind it, at a contrast of at least 4.5 (WCAG AA), its colours either both the
+// theme's or both the design's. Disabled controls aside.
 
 #include "app/application.h"
 #include "shell/about/frm_about.h"
@@ -148,6 +149,7 @@ struct AllWindows {
         commands.ShowWebsafe();
         commands.ShowFailsafe();
         commands.ShowJavaScript();
+        commands.ShowContrast();
         about = std::make_unique<frmAbout>(platform, &program.window());
         about->show();
         return true;
@@ -197,8 +199,8 @@ void TestWindowColors::everyTextReads() {
     for (QWidget* window : windows)
         names.append(window->objectName());
     names.sort();
-    QCOMPARE(names,
-             QStringList({"frmAbout", "frmFailsafe", "frmJavaScript", "frmMain", "frmWebsafe"}));
+    QCOMPARE(names, QStringList({"frmAbout", "frmContrast", "frmFailsafe", "frmJavaScript",
+                                 "frmMain", "frmWebsafe"}));
     // The dark theme shares no colour with the window's own design: there each colour tells
     // whether it is the theme's.
     const bool darkNow = darkAtStart != switched;

@@ -4,6 +4,9 @@ radio button, text, scroll bar or label that is shown without a name, and unless
 property letters reach it as the description of their label.
 
    accessible_tree.py            (the program must be starting on the same session bus)
+   accessible_tree.py --names TITLE
+                                 prints the name of the window titled TITLE and of everything in
+                                 it, one a line; fails when no such window is there
 """
 import subprocess
 import sys
@@ -76,6 +79,19 @@ def letters_change_is_announced(window):
     return True
 
 
+def print_names(title):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == title:
+                print(window.name)
+                for node, _ in walk(window):
+                    print(node.name)
+                return 0
+    return 1
+
+
 def main():
     window = find_main_window()
     if window is None:
@@ -112,4 +128,6 @@ def main():
 
 
 if __name__ == "__main__":
+    if len(sys.argv) == 3 and sys.argv[1] == "--names":
+        sys.exit(print_names(sys.argv[2]))
     sys.exit(main())
