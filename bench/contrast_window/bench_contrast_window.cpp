@@ -48,4 +48,20 @@ void BM_ContrastRefreshAndPaint(benchmark::State& state) {
 }
 BENCHMARK(BM_ContrastRefreshAndPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// What the screen repaints after a refresh that leaves the top line as it was: the seven rows.
+void BM_ContrastRowsPaint(benchmark::State& state) {
+    Palette palette;
+    ContrastWindow window(palette.core);
+    window.show();
+    const qreal ratio = static_cast<qreal>(state.range(0));
+    QWidget* first = window.findChild<QWidget*>(QStringLiteral("picContrastRow1"));
+    QImage image(first->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    for (auto _ : state) {
+        for (int row = 1; row <= 7; ++row)
+            window.findChild<QWidget*>(QStringLiteral("picContrastRow%1").arg(row))->render(&image);
+    }
+}
+BENCHMARK(BM_ContrastRowsPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 } // namespace

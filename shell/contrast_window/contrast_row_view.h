@@ -3,6 +3,7 @@
 #include "contrast_columns.h"
 #include "core/contrast_table.h"
 
+#include <QStaticText>
 #include <QWidget>
 
 namespace kromvi {
@@ -35,6 +36,11 @@ class ContrastRowView : public QWidget {
     QString name_;
     QString code_;
     QString ratio_;
+    // The words that never change: "Text" in the two sample fonts, "Pass" and "Fail".
+    QStaticText smallWord_;
+    QStaticText largeWord_;
+    QStaticText pass_;
+    QStaticText fail_;
 };
 
 } // namespace kromvi
