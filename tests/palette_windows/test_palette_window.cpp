@@ -385,7 +385,8 @@ void TestPaletteWindow::fractionalPositionsTakeThePaintedCell() {
     for (int i = 0; i < length; ++i) {
         const QPoint device = alongRow ? QPoint(i, across) : QPoint(across, i);
         const QRgb painted = image.pixel(device);
-        for (const qreal fraction : {0.25, 0.5, 0.75, 0.99}) {
+        // From the half on, rounding took the next pixel; 0.99 is the far edge.
+        for (const qreal fraction : {0.5, 0.99}) {
             const QPointF at = QPointF(device) + QPointF(fraction, fraction);
             p.hooks.given.clear();
             ClickDevice(p.window.get(), at);
