@@ -38,8 +38,9 @@ QByteArray NameField(const std::string& name) {
     }
     QByteArray field;
     Put16(field, static_cast<std::uint16_t>(text.size() + 1));
+    // A zero would end the name early; no control character means anything in a name.
     for (const QChar unit : text)
-        Put16(field, unit.unicode());
+        Put16(field, unit.unicode() < 0x20 ? u' ' : unit.unicode());
     Put16(field, 0);
     return field;
 }

@@ -8,11 +8,13 @@ namespace {
 constexpr QByteArrayView Header("GIMP Palette");
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 
-// A tab, CR or LF would end the name's field or its line.
+// A tab, CR or LF would end the name's field or its line, and a NUL makes the file no text file
+// (the reader refuses it); no other control character means anything in a name either. UTF-8
+// never uses these bytes inside a character, so each is replaced on its own.
 QByteArray OneLine(const std::string& text) {
     QByteArray line = QByteArray::fromStdString(text);
     for (char& c : line) {
-        if (c == '\t' || c == '\r' || c == '\n')
+        if (static_cast<unsigned char>(c) < 0x20)
             c = ' ';
     }
     return line;

@@ -9,8 +9,9 @@
 namespace kromvi {
 
 // A GIMP palette: "GIMP Palette", "Name: " and the title, "Columns: 6", "#", then one line a mark,
-// "%3d %3d %3d", a tab and the name. UTF-8, LF after every line. A tab, CR or LF in the title or a
-// name would break its line and is written as a blank.
+// "%3d %3d %3d", a tab and the name. UTF-8, LF after every line. A control character below 0x20
+// in the title or a name (a tab, CR or LF would break its line, a NUL the file) is written as a
+// blank.
 QByteArray GplBytes(const ExportPalette& palette);
 
 // The colours of a GIMP palette, or nothing when the bytes are not one. Lines end in LF or CR LF;

@@ -13,6 +13,7 @@ packages=(
   qt6-gtk-platformtheme
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
   appstream desktop-file-utils dpkg-dev lintian
+  weston qt6-wayland
 )
 
 missing=()

@@ -13,7 +13,9 @@ namespace kromvi {
 // On a scaled screen a logical pixel spans one and a half or two device pixels, and Qt hands a
 // widget its mouse positions rounded to whole logical pixels: a hit test on them is a device pixel
 // off the picture at about every border. So cells are painted as rectangles of whole device
-// pixels and hit-tested with the device pixel under the pointer, both from these helpers.
+// pixels and hit-tested with the device pixel under the pointer, both from these helpers. Painted
+// edges go to the nearest device pixel edge; a pointer position lies in the device pixel that
+// holds it, which flooring finds (rounding would take the next pixel from its middle on).
 
 // A logical coordinate on the device: the nearest device pixel edge.
 inline int DeviceEdge(qreal logical, qreal ratio) {
@@ -23,6 +25,14 @@ inline int DeviceEdge(qreal logical, qreal ratio) {
 // The first device pixel of a logical pixel.
 inline QPoint DevicePoint(QPointF logical, qreal ratio) {
     return QPoint(DeviceEdge(logical.x(), ratio), DeviceEdge(logical.y(), ratio));
+}
+
+// The device pixel that holds a pointer position: X11 gives whole device pixels, native Wayland
+// fractions of one (x = 10.5 at 1.5 is device 15.75, in pixel 15). The small tolerance keeps a
+// whole device position that came back through the division by the ratio in its own pixel.
+inline QPoint DevicePixel(QPointF logical, qreal ratio) {
+    const auto floor = [ratio](qreal v) { return static_cast<int>(std::floor(v * ratio + 0.001)); };
+    return QPoint(floor(logical.x()), floor(logical.y()));
 }
 
 // A rectangle of logical pixels as whole device pixels: each edge to its nearest device edge, so
@@ -50,8 +60,8 @@ inline QRect DeviceArea(const QWidget& widget) {
 // The device pixel under a mouse event, counted from the widget's device origin. Qt keeps the
 // event's position in its window unrounded (the window system's device position divided by the
 // ratio), while the widget's own position is rounded. An event made by the program itself may
-// carry no window position of its own; its widget position is taken then, as the first device
-// pixel of that logical pixel.
+// carry no window position of its own; its widget position, a whole logical pixel, is taken then,
+// as the first device pixel of that logical pixel.
 inline QPoint DevicePosition(const QMouseEvent& event, const QWidget& widget) {
     const qreal ratio = widget.devicePixelRatioF();
     const QPointF inWindow = event.scenePosition();
@@ -59,8 +69,7 @@ inline QPoint DevicePosition(const QMouseEvent& event, const QWidget& widget) {
     const QPointF off = inWindow - QPointF(expected);
     if (std::abs(off.x()) > 1 || std::abs(off.y()) > 1)
         return DevicePoint(event.position(), ratio);
-    // The window position times the ratio is a whole device pixel, up to rounding errors.
-    return DevicePoint(inWindow, ratio) - DeviceOrigin(widget);
+    return DevicePixel(inWindow, ratio) - DeviceOrigin(widget);
 }
 
 // From here on one unit of the painter is one device pixel, counted from the widget's device

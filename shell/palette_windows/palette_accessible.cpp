@@ -95,7 +95,8 @@ class WindowAccessible : public QAccessibleWidget {
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
-        const int cell = palette()->CellAt(palette()->mapFromGlobal(QPoint(x, y)));
+        // The screen reader's point in logical pixels: the cell painted under it, as for a click.
+        const int cell = palette()->CellPaintedAt(palette()->mapFromGlobal(QPointF(x, y)));
         return cell == 0 ? nullptr : child(cell - 1);
     }
     QAccessibleInterface* focusChild() const override {

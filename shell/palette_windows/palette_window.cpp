@@ -130,6 +130,14 @@ void PaletteWindow::paintEvent(QPaintEvent*) {
     painter.drawImage(inner, cells, inner);
 }
 
+int PaletteWindow::CellPaintedAt(QPointF point) const {
+    // The device pixel at the window's edge may be painted by a cell that ends inside it; a point
+    // beyond the edge is still outside the window.
+    if (point.x() < 0 || point.y() < 0 || point.x() >= width() || point.y() >= height())
+        return 0;
+    return CellAtDevice(layout_, DevicePixel(point, devicePixelRatioF()), devicePixelRatioF());
+}
+
 int PaletteWindow::CellUnder(const QMouseEvent& event) const {
     return CellAtDevice(layout_, DevicePosition(event, *this), devicePixelRatioF());
 }

@@ -25,6 +25,9 @@ class PaletteWindow : public QWidget {
     int CellCount() const { return layout_.cellCount; }
     QRect CellRect(int cell) const { return kromvi::CellRect(layout_, cell); }
     int CellAt(QPoint point) const { return kromvi::CellAt(layout_, point); }
+    // The cell painted on the device pixel that holds a point of the window, as a click there
+    // takes it; 0 where none is.
+    int CellPaintedAt(QPointF point) const;
     QString CellTip(int cell) const;
 
     // The click of a cell: its colour, read from the table, goes to the selected mark. An error

@@ -52,6 +52,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 [[ "$depends" == *libqt6widgets6* ]] || fail "the dependencies do not come from the program's libraries"
 [ -n "$(dpkg-deb -f "$deb" Maintainer)" ] || fail "no maintainer"
+# Native Wayland needs Qt's Wayland plugin; without it Kromvi runs through XWayland.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+[[ "$recommends" == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 
 lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
 echo "--- lintian ---"

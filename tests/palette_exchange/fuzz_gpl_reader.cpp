@@ -15,11 +15,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](QByteArrayView bytes) { return ParseGpl(bytes); },
         [](const ExportPalette& palette) { return GplBytes(palette); },
         [](const std::string& name, const std::string& back) {
-            // Leading blanks, and tabs or line ends anywhere, do not survive a GIMP palette line.
+            // Leading blanks do not survive a GIMP palette line, and control characters anywhere
+            // are written as blanks.
             QString expected = DecodeUtf8(QByteArray::fromStdString(name));
-            expected.replace(QLatin1Char('\t'), QLatin1Char(' '))
-                .replace(QLatin1Char('\r'), QLatin1Char(' '))
-                .replace(QLatin1Char('\n'), QLatin1Char(' '));
+            for (QChar& c : expected) {
+                if (c.unicode() < 0x20)
+                    c = QLatin1Char(' ');
+            }
             while (expected.startsWith(QLatin1Char(' ')))
                 expected.remove(0, 1);
             return DecodeUtf8(QByteArray::fromStdString(back)) == expected;

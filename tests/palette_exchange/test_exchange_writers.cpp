@@ -37,6 +37,8 @@ class TestExchangeWriters : public QObject {
     void title();
     void exportNames();
     void longAseName();
+    void controlCharactersBecomeBlanks_data();
+    void controlCharactersBecomeBlanks();
 };
 
 void TestExchangeWriters::bytes_data() {
@@ -147,12 +149,50 @@ void TestExchangeWriters::exportNames() {
 // surrogate pair, and the file still reads.
 void TestExchangeWriters::longAseName() {
     ExportPalette palette = Spring();
-    palette.Names[1] = std::string(65533, 'a') + "\xF0\x9F\x8E\xA8"; // 65535 units
+    palette.Names[1].assign(65533, 'a');
+    palette.Names[1].append("\xF0\x9F\x8E\xA8"); // 65535 units
     const QByteArray bytes = AseBytes(palette);
     const std::optional<ImportedColors> read = ParseAse(bytes);
     QVERIFY(read);
     QCOMPARE(read->at(0).Name, std::string(65533, 'a'));
     QCOMPARE(read->at(1).Name, std::string("Mark 2"));
+}
+
+void TestExchangeWriters::controlCharactersBecomeBlanks_data() {
+    QTest::addColumn<int>("format");
+    QTest::newRow("gpl") << int(ExchangeFormat::Gpl);
+    QTest::newRow("ase") << int(ExchangeFormat::Ase);
+}
+
+// A palette file may give a name a NUL or another control character. Each goes out as a blank:
+// the file still reads, and no name is cut or joined to the next line.
+void TestExchangeWriters::controlCharactersBecomeBlanks() {
+    QFETCH(int, format);
+    std::string every;
+    for (char c = 1; c < 0x20; ++c)
+        every += c;
+    const MarkColors colors = Spring().Colors;
+    const MarkNames names{{std::string("a\0b", 3), std::string("\0", 1), "x" + every + "y",
+                           "\x7F kept", "Gr\xC3\xBCn\x1F", "plain"}};
+    const ExportPalette palette =
+        MakeExportPalette(QStringLiteral("/p/spring\x01\x1B.txt"), colors, names);
+    const QByteArray bytes = ExportBytes(static_cast<ExchangeFormat>(format), palette);
+    const std::optional<ImportedColors> read = ParseImportBytes(bytes);
+    QVERIFY(read);
+    QCOMPARE(read->size(), std::size_t(MarkCount));
+    const std::string blanks(every.size(), ' ');
+    // A GIMP palette's name starts after the blanks behind the third number.
+    const std::string onlyBlank = format == int(ExchangeFormat::Gpl) ? "" : " ";
+    const QStringList expected{
+        "a b",       QString::fromStdString(onlyBlank), QString::fromStdString("x" + blanks + "y"),
+        "\x7F kept", QStringLiteral("Grün "),           "plain"};
+    for (int k = 1; k <= MarkCount; ++k)
+        QCOMPARE(QString::fromStdString(read->at(k - 1).Name), expected[k - 1]);
+    // The palette's title as well.
+    if (format == int(ExchangeFormat::Gpl))
+        QVERIFY(bytes.contains("\nName: spring  \n"));
+    else
+        QVERIFY(bytes.contains(QByteArray::fromHex("0073007000720069006E00670020002000")));
 }
 
 QTEST_APPLESS_MAIN(TestExchangeWriters)

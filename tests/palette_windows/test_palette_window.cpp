@@ -102,6 +102,8 @@ class TestPaletteWindow : public QObject {
     void everyDevicePixelTakesItsPaintedCell();
     void tooltipNamesThePaintedCell_data();
     void tooltipNamesThePaintedCell();
+    void fractionalPositionsTakeThePaintedCell_data();
+    void fractionalPositionsTakeThePaintedCell();
     void clickNeedsPressAndReleaseOnOneCell_data();
     void clickNeedsPressAndReleaseOnOneCell();
     void tooltipFollowsThePointer();
@@ -111,6 +113,8 @@ class TestPaletteWindow : public QObject {
     void escapeCloses();
     void accessibleCells_data();
     void accessibleCells();
+    void accessibleCellAtAPointIsThePaintedCell_data();
+    void accessibleCellAtAPointIsThePaintedCell();
     void errorInAClickEndsTheProgram_data();
     void errorInAClickEndsTheProgram();
 };
@@ -246,7 +250,9 @@ void TestPaletteWindow::overlaps_data() {
     QTest::newRow("javascript: below the last row") << js << QPoint(10, 404) << 0;
 }
 
-// The hit test where cells overlap; a click there gives the colour of the cell it names.
+// The hit test where cells overlap; a click there gives the colour of the cell it names. The click
+// is on the first device pixel of the logical pixel: on a scaled screen the logical point itself
+// may lie in a device pixel that the cell before paints.
 void TestPaletteWindow::overlaps() {
     QFETCH(PaletteKind, kind);
     QFETCH(QPoint, point);
@@ -256,7 +262,7 @@ void TestPaletteWindow::overlaps() {
     QCOMPARE(p.window->CellAt(point), cell);
     if (cell == 0)
         return;
-    p.Click(point);
+    ClickDevice(p.window.get(), DevicePoint(point, p.window->devicePixelRatioF()));
     QCOMPARE(p.hooks.given, QList<ColorRGB>{LayoutOf(kind).color(cell)});
 }
 
@@ -353,6 +359,47 @@ void TestPaletteWindow::tooltipNamesThePaintedCell() {
                                  .arg(device.x())
                                  .arg(device.y())
                                  .arg(QColor(painted).name(), shown)));
+    }
+}
+
+void TestPaletteWindow::fractionalPositionsTakeThePaintedCell_data() {
+    tooltipNamesThePaintedCell_data();
+}
+
+// Native Wayland gives the pointer's position in fractions of a pixel: anywhere inside a device
+// pixel, up to its far edge, the click takes and the tooltip names the cell painted on that
+// pixel, never its neighbour.
+void TestPaletteWindow::fractionalPositionsTakeThePaintedCell() {
+    QFETCH(PaletteKind, kind);
+    QFETCH(bool, alongRow);
+    Palette p(kind);
+    QVERIFY(p.ShowActive());
+    const QImage image = p.window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    const PaletteLayout& layout = LayoutOf(kind);
+    QMultiHash<QRgb, QString> tips;
+    for (int cell = 1; cell <= layout.cellCount; ++cell)
+        tips.insert(ToQColor(layout.color(cell)).rgb(), layout.tip(cell));
+    const int across = qFloor(10 * ratio);
+    const int length = alongRow ? image.width() : image.height();
+    for (int i = 0; i < length; ++i) {
+        const QPoint device = alongRow ? QPoint(i, across) : QPoint(across, i);
+        const QRgb painted = image.pixel(device);
+        // From the half on, rounding took the next pixel; 0.99 is the far edge.
+        for (const qreal fraction : {0.5, 0.99}) {
+            const QPointF at = QPointF(device) + QPointF(fraction, fraction);
+            p.hooks.given.clear();
+            ClickDevice(p.window.get(), at);
+            SendDeviceMouse(p.window.get(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            const QString shown = TipAt(*p.window, (at / ratio).toPoint());
+            const QString taken =
+                p.hooks.given.size() == 1 ? ToQColor(p.hooks.given.first()).name() : "nothing";
+            if (taken != QColor(painted).name() || !tips.values(painted).contains(shown))
+                QFAIL(qPrintable(QStringLiteral("%1,%2 on painted %3 took %4, tip \"%5\"")
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(QColor(painted).name(), taken, shown)));
+        }
     }
 }
 
@@ -553,6 +600,48 @@ void TestPaletteWindow::accessibleCells() {
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(p.hooks.given, QList<ColorRGB>{LayoutOf(kind).color(cell)});
+}
+
+void TestPaletteWindow::accessibleCellAtAPointIsThePaintedCell_data() {
+    paintedCellsAgreeWithTheHitTest_data();
+}
+
+// A screen reader asks for the cell at a point of the screen in logical pixels: it gets the cell
+// painted on the device pixel that holds the point, as a click there would.
+void TestPaletteWindow::accessibleCellAtAPointIsThePaintedCell() {
+    QFETCH(PaletteKind, kind);
+    Palette p(kind);
+    QVERIFY(p.ShowActive());
+    const QImage image = p.window->grab().toImage();
+    const qreal ratio = image.devicePixelRatio();
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(p.window.get());
+    QVERIFY(window);
+    const QPoint origin = p.window->mapToGlobal(QPoint(0, 0));
+    // What is wrong at a point, or nothing.
+    const auto wrongAt = [&](QPoint logical) -> QString {
+        const QPoint device(qFloor(logical.x() * ratio + 0.001),
+                            qFloor(logical.y() * ratio + 0.001));
+        const QColor painted = image.pixelColor(device);
+        const QAccessibleInterface* child =
+            window->childAt(origin.x() + logical.x(), origin.y() + logical.y());
+        const QString name = child ? child->text(QAccessible::Name) : QStringLiteral("nothing");
+        if (child && name.endsWith(painted.name(), Qt::CaseInsensitive))
+            return {};
+        return QStringLiteral("logical %1,%2 on painted %3 is \"%4\"")
+            .arg(logical.x())
+            .arg(logical.y())
+            .arg(painted.name(), name);
+    };
+    const QSize size = p.window->size();
+    for (int x = 0; x < size.width(); ++x) {
+        if (const QString wrong = wrongAt(QPoint(x, 10)); !wrong.isEmpty())
+            QFAIL(qPrintable(wrong));
+    }
+    for (int y = 0; y < size.height(); ++y) {
+        if (const QString wrong = wrongAt(QPoint(10, y)); !wrong.isEmpty())
+            QFAIL(qPrintable(wrong));
+    }
+    QCOMPARE(window->childAt(origin.x() + size.width(), origin.y()), nullptr);
 }
 
 void TestPaletteWindow::errorInAClickEndsTheProgram_data() {

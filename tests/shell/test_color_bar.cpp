@@ -59,6 +59,7 @@ class TestColorBar : public QObject {
     void noGapsWhenScaled();
     void everyDevicePixelTakesItsPaintedCell();
     void descriptionNamesThePaintedCell();
+    void fractionalPositionsTakeThePaintedCell();
 };
 
 void TestColorBar::barGeometry() {
@@ -177,9 +178,13 @@ void TestColorBar::click() {
     bar.show();
     QVERIFY(QTest::qWaitForWindowExposed(&bar));
     QSignalSpy spy(&bar, &ColorBarView::cellClicked);
-    QTest::mousePress(&bar, button, {}, press);
-    QTest::mouseMove(&bar, release);
-    QTest::mouseRelease(&bar, button, {}, release);
+    // On the first device pixel of each logical pixel: on a scaled screen the logical point itself
+    // may lie in a device pixel that the cell before paints.
+    const qreal ratio = bar.devicePixelRatioF();
+    SendDeviceMouse(&bar, QEvent::MouseButtonPress, DevicePoint(press, ratio), button, button);
+    SendDeviceMouse(&bar, QEvent::MouseMove, DevicePoint(release, ratio), Qt::NoButton, button);
+    SendDeviceMouse(&bar, QEvent::MouseButtonRelease, DevicePoint(release, ratio), button,
+                    Qt::NoButton);
     if (cell == 0) {
         QCOMPARE(spy.count(), 0);
     } else {
@@ -369,6 +374,40 @@ void TestColorBar::descriptionNamesThePaintedCell() {
                                  .arg(x)
                                  .arg(y)
                                  .arg(painted, described)));
+    }
+}
+
+// Native Wayland gives the pointer's position in fractions of a pixel: anywhere inside a device
+// pixel, up to its far edge, a click takes and the description names the cell painted there.
+void TestColorBar::fractionalPositionsTakeThePaintedCell() {
+    BarInWindow w;
+    w.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    const QImage image = w.window.grab().toImage();
+    QSignalSpy spy(w.bar, &ColorBarView::cellClicked);
+    const QRect around = w.Around();
+    const int y = around.center().y();
+    for (int x = around.left() + 2; x <= around.right() - 2; ++x) {
+        const QColor painted = image.pixelColor(x, y);
+        for (const qreal fraction : {0.25, 0.5, 0.75, 0.99}) {
+            const QPointF at(x + fraction, y + fraction);
+            spy.clear();
+            ClickDevice(w.bar, at);
+            SendDeviceMouse(w.bar, QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+            const int taken = spy.isEmpty() ? 0 : spy.at(0).at(0).toInt();
+            const QColor takenColor =
+                taken == 0 ? QColor(Qt::red) : Rgb(taken - 1, taken - 1, taken - 1);
+            const QString described = w.bar->accessibleDescription();
+            if (spy.size() > 1 || takenColor != painted ||
+                !described.endsWith(QStringLiteral(": ") + painted.name().toUpper()))
+                QFAIL(qPrintable(QStringLiteral("%1,%2 on painted %3 took cell %4, described "
+                                                "\"%5\"")
+                                     .arg(at.x())
+                                     .arg(at.y())
+                                     .arg(painted.name())
+                                     .arg(taken)
+                                     .arg(described)));
+        }
     }
 }
 

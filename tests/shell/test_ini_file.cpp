@@ -80,6 +80,29 @@ void TestIniFile::groupValues_data() {
     QTest::newRow("only a header without ]")
         << QByteArray("[Software/Microsoft/Windows/HTML Help\nkromvi.chm=/x\n") << HelpKey
         << "none";
+    QTest::newRow("a comment after the header's ]") << header + " ; Kromvi\nkromvi.chm=/x\n"
+                                                    << HelpKey << "kromvi.chm=/x";
+    QTest::newRow("a # comment after the header's ], no blank before it")
+        << header + "# Kromvi\nkromvi.chm=/x\n"
+        << HelpKey << "kromvi.chm=/x";
+    QTest::newRow("a ] inside the comment after the header")
+        << header + "\t; see [Other]\nkromvi.chm=/x\n"
+        << HelpKey << "kromvi.chm=/x";
+    QTest::newRow("other text after the header's ] makes it malformed")
+        << header + " x\nkromvi.chm=/x\n"
+        << HelpKey << "none";
+    QTest::newRow("a key name in quotes") << header + "\n\"kromvi.chm\"=\"/usr/share/kromvi\"\n"
+                                          << HelpKey << "kromvi.chm=/usr/share/kromvi";
+    QTest::newRow("a key name in quotes, blanks around and inside them")
+        << header + "\n \t\" kromvi.chm\" \t= /x\n"
+        << HelpKey << " kromvi.chm=/x";
+    QTest::newRow("an = inside a quoted key name") << header + "\n\"a=b\"=c\n"
+                                                   << HelpKey << "a=b=c";
+    QTest::newRow("a quoted and an unquoted key are one key")
+        << header + "\n\"kromvi.chm\"=/first\nkromvi.chm=/second\n"
+        << HelpKey << "kromvi.chm=/first";
+    QTest::newRow("a key named by empty quotes is skipped") << header + "\n\"\"=x\na=1\n"
+                                                            << HelpKey << "a=1";
     QTest::newRow("a line without = is skipped") << header + "\njust text\na=1\n"
                                                  << HelpKey << "a=1";
     QTest::newRow("a key without a name is skipped") << header + "\n=x\na=1\n" << HelpKey << "a=1";

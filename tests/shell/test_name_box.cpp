@@ -31,7 +31,10 @@ class TestNameBox : public QObject {
     void editsInTheMiddle_data();
     void editsInTheMiddle();
     void everyChangeWritesThrough();
+    void pasteIsCutToFit_data();
+    void pasteIsCutToFit();
     void clickSelection();
+    void firstClickAfterAMessageBoxSelectsTheWholeName();
     void doubleClickSelectsTheWholeName();
     void tabSelectsTheWholeName_data();
     void tabSelectsTheWholeName();
@@ -173,6 +176,62 @@ void TestNameBox::editsInTheMiddle() {
     QCOMPARE(QString::fromStdString(f.core().Name(3)), text);
 }
 
+void TestNameBox::pasteIsCutToFit_data() {
+    QTest::addColumn<QString>("name");   // set by the program
+    QTest::addColumn<int>("keep");       // the person deletes all but the first `keep` characters
+    QTest::addColumn<QString>("pasted"); // pasted at the end
+    QTest::addColumn<bool>("fromMenu");  // through the paste slot, as the context menu does
+    QTest::addColumn<QString>("expected");
+    const QString longName = QStringLiteral("A name of twenty-four ch");
+    const QString nineteen = QStringLiteral("A name of nineteen.");
+    const QString emoji = QStringLiteral("\U0001F3A8");
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QTest::newRow("a long name shortened, then a paste")
+        << longName << 10 << alphabet << false << longName.left(10) + alphabet.left(11);
+    QTest::newRow("a long name shortened, then a paste from the menu")
+        << longName << 10 << alphabet << true << longName.left(10) + alphabet.left(11);
+    QTest::newRow("a long name shortened below 21, then a pair at the limit")
+        << longName << 18 << "ab" + emoji << false << longName.left(18) + "ab";
+    QTest::newRow("a pair at the limit is left out whole")
+        << nineteen << 19 << "x" + emoji + "y" << false << nineteen + "x";
+    QTest::newRow("a pair at the limit, from the menu")
+        << nineteen << 19 << "x" + emoji + "y" << true << nineteen + "x";
+    QTest::newRow("a pair that fits counts as two")
+        << nineteen << 19 << emoji + "y" << false << nineteen + emoji;
+}
+
+// What is pasted is cut to the room the limit leaves, never inside a character of two UTF-16
+// units, and the paste is one edit that undo takes back.
+void TestNameBox::pasteIsCutToFit() {
+    QFETCH(QString, name);
+    QFETCH(int, keep);
+    QFETCH(QString, pasted);
+    QFETCH(bool, fromMenu);
+    QFETCH(QString, expected);
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    f.core().SetName(5, name.toStdString());
+    NameBox* box = f.ui().txtName[5];
+    box->setFocus();
+    box->end(false);
+    if (keep < name.size()) {
+        box->setSelection(keep, static_cast<int>(name.size()) - keep);
+        QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    QCOMPARE(box->text(), name.left(keep));
+
+    QGuiApplication::clipboard()->setText(pasted);
+    if (fromMenu)
+        box->paste();
+    else
+        QTest::keySequence(box, QKeySequence::Paste);
+    QTRY_COMPARE(box->text(), expected);
+    QCOMPARE(QString::fromStdString(f.core().Name(5)), expected);
+    QCOMPARE(box->cursorPosition(), expected.size());
+    QTest::keySequence(box, QKeySequence::Undo);
+    QCOMPARE(box->text(), name.left(keep));
+}
+
 void TestNameBox::everyChangeWritesThrough() {
     WindowFixture f;
     QVERIFY(f.LoadAndShow());
@@ -236,6 +295,48 @@ void TestNameBox::clickSelection() {
         QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
         QVERIFY(!first->hasSelectedText());
     }
+}
+
+// A message box takes the activation from the window, and the command behind it moves the focus
+// while the window is still inactive: the name box sees only the window's own focus change, yet
+// the focus did leave it.
+void TestNameBox::firstClickAfterAMessageBoxSelectsTheWholeName() {
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    NameBox* first = f.ui().txtName[1];
+    NameBox* second = f.ui().txtName[2];
+    const QPoint nearEnd(first->width() - 20, first->height() / 2);
+    QTest::mouseClick(second, Qt::LeftButton, {}, nearEnd);
+    QTest::keyClicks(second, QStringLiteral("Sky"));
+
+    QWidget messageBox;
+    messageBox.show();
+    messageBox.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&messageBox));
+    // Answered No: New Palette, which gives the focus to the red slider.
+    f.core().NewPalette();
+    f.ui().hsbRed->setFocus();
+    messageBox.close();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(f.ui().hsbRed->hasFocus());
+
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(WholeNameSelected(first));
+    QTest::keyClicks(first, QStringLiteral("Keep"));
+    QCOMPARE(first->text(), QStringLiteral("Keep"));
+
+    // The focus back in the box it left: the next click there places the caret, as before.
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    messageBox.show();
+    messageBox.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&messageBox));
+    messageBox.close();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    QVERIFY(first->hasFocus());
+    QTest::mouseClick(first, Qt::LeftButton, {}, nearEnd);
+    QVERIFY(!first->hasSelectedText());
 }
 
 void TestNameBox::doubleClickSelectsTheWholeName() {
