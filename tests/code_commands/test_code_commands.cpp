@@ -109,7 +109,8 @@ void TestCodeCommands::copyCodeAs() {
 }
 
 // Only the copy pending at that moment is held: a later change copies as always, and a copy by
-// hand made when nothing is pending holds nothing back.
+// hand made when nothing is pending holds nothing back, also where the count restarts without a
+// slider moving (as after Open Palette).
 void TestCodeCommands::copyByHandHoldsThePendingAutocopyOnly() {
     CodesFixture f;
     QVERIFY(f.Ready());
@@ -120,9 +121,10 @@ void TestCodeCommands::copyByHandHoldsThePendingAutocopyOnly() {
     QCOMPARE(f.platform.clipboard, std::optional(QStringLiteral("#3466CC")));
 
     f.menus().mnuEditCopyCodeHsl->trigger();
-    f.ui().hsbRed->setValue(53);
+    QCOMPARE(f.platform.clipboard, std::optional(QStringLiteral("hsl(220.3, 59.8%, 50.2%)")));
+    f.core().ClipTicks = 0;
     f.Tick(3);
-    QCOMPARE(f.platform.clipboard, std::optional(QStringLiteral("#3566CC")));
+    QCOMPARE(f.platform.clipboard, std::optional(QStringLiteral("#3466CC")));
 }
 
 void TestCodeCommands::pasteCode_data() {

@@ -93,8 +93,9 @@ void TestCssCodes::roundTrip_data() {
 void TestCssCodes::roundTrip() {
     QFETCH(CssForm, form);
 #ifdef KROMVI_SLOW_BUILD
-    // Under the sanitizers every colour would take minutes; every 7th keeps all channel values.
-    constexpr int stride = 7;
+    // Under the sanitizers the whole loop takes minutes (every 7th colour: 40 s of CPU time).
+    // Every 37th colour still gives every channel all of its 256 values.
+    constexpr int stride = 37;
 #else
     constexpr int stride = 1;
 #endif
