@@ -3,6 +3,7 @@
 #include "help/html_help.h"
 #include "shell/about/about_links.h"
 #include "shell/about/frm_about.h"
+#include "shell/code_commands/dragged_color.h"
 #include "shell/platform/fixed_size_across_screens.h"
 
 #include <QApplication>
@@ -23,11 +24,13 @@ Application::Application(Platform& platform)
       exchange_(platform, core_, files_,
                 FileCommandWindow{&window_, window_.controls().hsbRed,
                                   window_.controls().picSampleContainer}),
+      codes_(platform, core_),
       help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }) {
     ConnectPaletteWindows(window_, palettes_);
     ConnectContrastWindow(window_, contrast_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
+    ConnectCodeCommands(window_, codes_);
     WindowCommands& commands = window_.commands();
     commands.Help = [this] { Help(); };
     commands.HomePage = [this] { OpenWebLink(platform_, HomePageAddress()); };
@@ -88,6 +91,14 @@ void ConnectExchangeCommands(frmMain& window, ExchangeCommands& exchange) {
     WindowCommands& commands = window.commands();
     commands.ExportPalette = [&exchange] { exchange.ExportPalette(); };
     commands.ImportPalette = [&exchange] { exchange.ImportPalette(); };
+}
+
+void ConnectCodeCommands(frmMain& window, CodeCommands& codes) {
+    WindowCommands& commands = window.commands();
+    commands.CopyCodeAs = [&codes](CssForm form) { codes.CopyCodeAs(form); };
+    commands.PasteCode = [&codes] { codes.PasteCode(); };
+    commands.DraggedColor = [](const QMimeData& data) { return DraggedColor(data); };
+    commands.DropColor = [&codes](int mark, ColorRGB color) { codes.DropColor(mark, color); };
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,

@@ -3,6 +3,7 @@
 #include "core/color_core.h"
 #include "help/help_window_host.h"
 #include "shell/contrast_window/contrast_window_host.h"
+#include "shell/code_commands/code_commands.h"
 #include "shell/exchange_commands/exchange_commands.h"
 #include "shell/file_commands/file_commands.h"
 #include "shell/main_window/frm_main.h"
@@ -37,6 +38,7 @@ class Application {
 
     FileCommands& files() { return files_; }
     ExchangeCommands& exchange() { return exchange_; }
+    CodeCommands& codes() { return codes_; }
 
     HelpWindowHost& help() { return help_; }
     ContrastWindowHost& contrast() { return contrast_; }
@@ -52,6 +54,7 @@ class Application {
     ContrastWindowHost contrast_;
     FileCommands files_;
     ExchangeCommands exchange_;
+    CodeCommands codes_;
     HelpWindowHost help_;
 };
 
@@ -69,6 +72,9 @@ void ConnectFileCommands(frmMain& window, FileCommands& files);
 
 // File > Export Palette and Import Palette run the exchange commands.
 void ConnectExchangeCommands(frmMain& window, ExchangeCommands& exchange);
+
+// Copy Code As, Paste Code and a colour dropped on the window run the code commands.
+void ConnectCodeCommands(frmMain& window, CodeCommands& codes);
 
 // What main() does once the application object exists: the program's names and icon, the start,
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.

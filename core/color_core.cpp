@@ -180,6 +180,7 @@ void ColorCore::SelectMark(int mark) {
 
 void ColorCore::SliderEvent() {
     ClipTicks = 0;
+    AutoCopyHeld = false;
     // Sliders can report before the first mark is selected at start-up; there is no mark to
     // refresh yet.
     if (SuppressEvents || SelectedMark == 0)
@@ -232,7 +233,8 @@ void ColorCore::UpdateColorProps() {
 void ColorCore::ClipTimerTick() {
     ++ClipTicks;
     if (ClipTicks == 3) {
-        hooks_->CopyCodeToClipboard();
+        if (!std::exchange(AutoCopyHeld, false))
+            hooks_->CopyCodeToClipboard();
         hooks_->EnableSampleContainer();
     }
     if (ClipTicks > 1000000000)
@@ -243,6 +245,12 @@ void ColorCore::SetAutoCopyFormat(int notation) {
     if (notation < 1 || notation > NotationCount)
         throw std::out_of_range("notation");
     AutoCopyFormat = notation;
+}
+
+void ColorCore::HoldPendingAutoCopy() {
+    // From the third tick on nothing is pending; a hold then would swallow the next change's copy.
+    if (ClipTicks < 3)
+        AutoCopyHeld = true;
 }
 
 void ColorCore::CopyColor() {

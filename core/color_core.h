@@ -60,6 +60,9 @@ class ColorCore {
     ColorBar ColorBarLevels{};
     bool SuppressEvents = false;
     std::int32_t ClipTicks = 0;
+    // The autocopy still pending from the last change is passed over once (see
+    // HoldPendingAutoCopy).
+    bool AutoCopyHeld = false;
     bool IsClosing = false;
     bool FatalShown = false;
     bool SelectNameOnClick = true;
@@ -102,6 +105,10 @@ class ColorCore {
     // A tick of the 100 ms clipboard timer.
     void ClipTimerTick();
     void SetAutoCopyFormat(int notation);
+    // A code has just been put on the clipboard by hand in a form the autocopy does not write: an
+    // autocopy still pending from the last change would overwrite it, so that one is passed over.
+    // The timer's tick does the rest of its work, and the next change copies again.
+    void HoldPendingAutoCopy();
 
     void CopyColor();
     void PasteColor();

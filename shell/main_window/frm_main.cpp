@@ -42,7 +42,7 @@ frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
     ui_ = BuildMainWindowControls(this);
     menus_ = BuildMainWindowMenus(this, ui_.tbrTools);
     // Menus open as windows of their own, which do not inherit the window's font.
-    for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuHelp})
+    for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuEditCopyCodeAs, menus_.mnuHelp})
         menu->setFont(WindowFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     setAcceptDrops(true);
@@ -140,19 +140,54 @@ QString DraggedFile(const QMimeData* data) {
 
 } // namespace
 
+// A drag of file addresses is about files, whatever text it carries besides; any other drag may
+// carry a colour.
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
-    if (!DraggedFile(event->mimeData()).isEmpty())
+    const QMimeData* data = event->mimeData();
+    if (!data)
+        return;
+    if (data->hasUrls()) {
+        if (!DraggedFile(data).isEmpty())
+            event->acceptProposedAction();
+        return;
+    }
+    if (commands_.DraggedColor && commands_.DraggedColor(*data))
         event->acceptProposedAction();
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-    const QString path = DraggedFile(event->mimeData());
-    if (path.isEmpty())
+    const QMimeData* data = event->mimeData();
+    if (!data)
+        return;
+    if (data->hasUrls()) {
+        const QString path = DraggedFile(data);
+        if (path.isEmpty())
+            return;
+        event->acceptProposedAction();
+        // Opened from the event loop, once the drop itself is over: the open may ask questions.
+        QMetaObject::invokeMethod(
+            this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+        return;
+    }
+    const std::optional<ColorRGB> color =
+        commands_.DraggedColor ? commands_.DraggedColor(*data) : std::nullopt;
+    if (!color)
         return;
     event->acceptProposedAction();
-    // Opened from the event loop, once the drop itself is over: the open may ask questions.
+    const int mark = SampleAt(event->position().toPoint());
+    // Likewise applied from the event loop: the selection of a mark runs pending events.
     QMetaObject::invokeMethod(
-        this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
+        this, [this, mark, c = *color] { DropColor(mark, c); }, Qt::QueuedConnection);
+}
+
+int frmMain::SampleAt(const QPoint& position) const {
+    // Disabled samples too: they take no mouse input, but a colour dropped on one is for its mark.
+    for (int k = 1; k <= MarkCount; ++k) {
+        const ColorPatch* sample = ui_.picSample[k];
+        if (sample->rect().contains(sample->mapFrom(this, position)))
+            return k;
+    }
+    return 0;
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -187,6 +222,17 @@ void frmMain::OpenDroppedFile(const QString& path) {
     Run([&] {
         if (commands_.OpenPaletteFile)
             commands_.OpenPaletteFile(path);
+    });
+}
+
+void frmMain::DropColor(int mark, ColorRGB color) {
+    if (core_.InProcedure()) {
+        droppedColorHeld_ = std::pair(mark, color);
+        return;
+    }
+    Run([&] {
+        if (commands_.DropColor)
+            commands_.DropColor(mark, color);
     });
 }
 
@@ -280,6 +326,18 @@ void frmMain::ConnectMenus() {
     on(m.mnuFileExit, [this] { Run([this] { platform_.UnloadWindow(this); }); });
     on(m.mnuEditCopyColor, [this] { Run([this] { core_.CopyColor(); }); });
     on(m.mnuEditPasteColor, [this] { Run([this] { core_.PasteColor(); }); });
+    const auto copyCodeAs = [this](CssForm form) {
+        return [this, form] {
+            Run([&] {
+                if (commands_.CopyCodeAs)
+                    commands_.CopyCodeAs(form);
+            });
+        };
+    };
+    on(m.mnuEditCopyCodeRgb, copyCodeAs(CssForm::Rgb));
+    on(m.mnuEditCopyCodeHsl, copyCodeAs(CssForm::Hsl));
+    on(m.mnuEditCopyCodeOklch, copyCodeAs(CssForm::Oklch));
+    on(m.mnuEditPasteCode, [this] { RunCommand(commands_.PasteCode); });
     on(m.mnuEditFind, [this] { Run([this] { core_.FindJavaScriptNames(); }); });
     on(m.mnuHelpHelp, [this] { RunCommand(commands_.Help); });
     on(m.mnuHomePage, [this] { RunCommand(commands_.HomePage); });

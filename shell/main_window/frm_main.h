@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color_core.h"
+#include "core/css_codes.h"
 #include "core/guarded.h"
 #include "main_window_controls.h"
 
@@ -8,7 +9,10 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 #include <utility>
+
+class QMimeData;
 
 namespace kromvi {
 
@@ -37,6 +41,12 @@ struct WindowCommands {
     std::function<void()> ShowFailsafe;
     std::function<void()> ShowJavaScript;
     std::function<void()> ShowContrast;
+    std::function<void(CssForm)> CopyCodeAs;
+    std::function<void()> PasteCode;
+    // The colour a drag carries, nullopt when none: the window takes the drop only then.
+    std::function<std::optional<ColorRGB>(const QMimeData&)> DraggedColor;
+    // A colour dropped on mark `mark`'s sample, or elsewhere on the window (`mark` 0).
+    std::function<void(int, ColorRGB)> DropColor;
 };
 
 // The main window. It shows the core's state through the hooks and forwards every user action to
@@ -88,6 +98,9 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void ConnectScreenPick();
     void CopyCode(int notation);
     void OpenDroppedFile(const QString& path);
+    void DropColor(int mark, ColorRGB color);
+    // The mark whose sample lies under `position` (window coordinates), or 0.
+    int SampleAt(const QPoint& position) const;
 
     // --- MainWindowHooks ---
     void CheckColorDepth() override;
@@ -133,6 +146,8 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     bool closeHeld_ = false;
     // Likewise a palette file dropped on the window.
     QString droppedFileHeld_;
+    // And a colour dropped meanwhile, with the mark it was dropped on (0: the selected one).
+    std::optional<std::pair<int, ColorRGB>> droppedColorHeld_;
 };
 
 } // namespace kromvi

@@ -53,6 +53,11 @@ void frmMain::ProceduresEnded() noexcept {
         QMetaObject::invokeMethod(
             this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
     }
+    if (droppedColorHeld_) {
+        const auto [mark, color] = *std::exchange(droppedColorHeld_, std::nullopt);
+        QMetaObject::invokeMethod(
+            this, [this, mark, color] { DropColor(mark, color); }, Qt::QueuedConnection);
+    }
     if (!closeHeld_)
         return;
     closeHeld_ = false;

@@ -86,6 +86,11 @@ struct MainWindowMenus {
     QMenu* mnuEdit = nullptr;
     QAction* mnuEditCopyColor = nullptr;
     QAction* mnuEditPasteColor = nullptr;
+    QMenu* mnuEditCopyCodeAs = nullptr;
+    QAction* mnuEditCopyCodeRgb = nullptr;
+    QAction* mnuEditCopyCodeHsl = nullptr;
+    QAction* mnuEditCopyCodeOklch = nullptr;
+    QAction* mnuEditPasteCode = nullptr;
     QAction* mnuEditFind = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpHelp = nullptr;

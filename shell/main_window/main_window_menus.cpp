@@ -65,6 +65,18 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
     m.mnuEditPasteColor =
         Item(m.mnuEdit, "mnuEditPasteColor",
              QStringLiteral("&Paste Colour To Selected Colour Mark"), QKeySequence(Qt::Key_F4));
+    m.mnuEditCopyCodeAs = m.mnuEdit->addMenu(QStringLiteral("Copy Code &As"));
+    m.mnuEditCopyCodeAs->setObjectName(QStringLiteral("mnuEditCopyCodeAs"));
+    m.mnuEditCopyCodeAs->menuAction()->setObjectName(QStringLiteral("mnuEditCopyCodeAs"));
+    m.mnuEditCopyCodeRgb =
+        Item(m.mnuEditCopyCodeAs, "mnuEditCopyCodeRgb", QStringLiteral("CSS &rgb()"));
+    m.mnuEditCopyCodeHsl =
+        Item(m.mnuEditCopyCodeAs, "mnuEditCopyCodeHsl", QStringLiteral("CSS &hsl()"));
+    m.mnuEditCopyCodeOklch =
+        Item(m.mnuEditCopyCodeAs, "mnuEditCopyCodeOklch", QStringLiteral("CSS &oklch()"));
+    m.mnuEditPasteCode =
+        Item(m.mnuEdit, "mnuEditPasteCode", QStringLiteral("Paste Co&de To Selected Colour Mark"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
     Separator(m.mnuEdit, "mnuEditSeparator1");
     m.mnuEditFind = Item(m.mnuEdit, "mnuEditFind", QStringLiteral("&Find JavaScript Names"),
                          QKeySequence(Qt::Key_F5));

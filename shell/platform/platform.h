@@ -28,6 +28,8 @@ class Platform {
     // Either may throw when the clipboard cannot be used.
     virtual void ClipboardClear() = 0;
     virtual void ClipboardSetText(const QString& text) = 0;
+    // The clipboard's plain text; empty when it holds none. May throw.
+    virtual QString ClipboardText() = 0;
 
     // Runs the queued events of the program (timer ticks, repaints, a window's close request).
     // User input stays queued until the program is back in its event loop.

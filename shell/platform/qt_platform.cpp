@@ -116,6 +116,10 @@ void QtPlatform::ClipboardSetText(const QString& text) {
     QGuiApplication::clipboard()->setText(text, QClipboard::Clipboard);
 }
 
+QString QtPlatform::ClipboardText() {
+    return QGuiApplication::clipboard()->text(QClipboard::Clipboard);
+}
+
 void QtPlatform::ProcessPendingEvents() {
     // Only the program's own callers pump, in the middle of their work: timer ticks and repaints
     // run, but a click or a key waits in the queue until the work is done, so it can never act on

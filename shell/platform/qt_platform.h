@@ -16,6 +16,7 @@ class QtPlatform : public Platform {
                               const QString& title) override;
     void ClipboardClear() override;
     void ClipboardSetText(const QString& text) override;
+    QString ClipboardText() override;
     void ProcessPendingEvents() override;
     void UnloadWindow(QWidget* window) override;
     void LockWindowUpdate(QWidget* window) override;

@@ -247,8 +247,9 @@ void TestFrmMainLayout::textsFit() {
 void TestFrmMainLayout::menus_data() {
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("menuCaption");
-    QTest::addColumn<QStringList>("items"); // objectName|caption|shortcut, "-" names a separator
-    QTest::newRow("File") << QStringLiteral("mnuFile") << QStringLiteral("&File")
+    QTest::addColumn<QString>("parentMenu"); // empty: the menu bar
+    QTest::addColumn<QStringList>("items");  // objectName|caption|shortcut, "-" names a separator
+    QTest::newRow("File") << QStringLiteral("mnuFile") << QStringLiteral("&File") << QString()
                           << QStringList{"mnuFileNew|&New Palette|Ctrl+N",
                                          "mnuFileOpen|&Open Palette In Kromvi...|Ctrl+O",
                                          "mnuFileOpenInNotepad|Open Palette &In Notepad...|Ctrl+I",
@@ -258,12 +259,20 @@ void TestFrmMainLayout::menus_data() {
                                          "mnuFileImport|Im&port Palette...|",
                                          "mnuFileSeparator1|-|",
                                          "mnuFileExit|&Exit|"};
-    QTest::newRow("Edit") << QStringLiteral("mnuEdit") << QStringLiteral("&Edit")
-                          << QStringList{
-                                 "mnuEditCopyColor|&Copy Colour From Selected Colour Mark|F3",
-                                 "mnuEditPasteColor|&Paste Colour To Selected Colour Mark|F4",
-                                 "mnuEditSeparator1|-|", "mnuEditFind|&Find JavaScript Names|F5"};
-    QTest::newRow("Help") << QStringLiteral("mnuHelp") << QStringLiteral("&Help")
+    QTest::newRow("Edit")
+        << QStringLiteral("mnuEdit") << QStringLiteral("&Edit") << QString()
+        << QStringList{"mnuEditCopyColor|&Copy Colour From Selected Colour Mark|F3",
+                       "mnuEditPasteColor|&Paste Colour To Selected Colour Mark|F4",
+                       "mnuEditCopyCodeAs|Copy Code &As|",
+                       "mnuEditPasteCode|Paste Co&de To Selected Colour Mark|Ctrl+Shift+V",
+                       "mnuEditSeparator1|-|",
+                       "mnuEditFind|&Find JavaScript Names|F5"};
+    QTest::newRow("Copy Code As") << QStringLiteral("mnuEditCopyCodeAs")
+                                  << QStringLiteral("Copy Code &As") << QStringLiteral("mnuEdit")
+                                  << QStringList{"mnuEditCopyCodeRgb|CSS &rgb()|",
+                                                 "mnuEditCopyCodeHsl|CSS &hsl()|",
+                                                 "mnuEditCopyCodeOklch|CSS &oklch()|"};
+    QTest::newRow("Help") << QStringLiteral("mnuHelp") << QStringLiteral("&Help") << QString()
                           << QStringList{"mnuHelpHelp|&Help|F1",
                                          "mnuHomePage|&Visit Kromvi Home Page|",
                                          "mnuHelpSeparator1|-|",
@@ -276,13 +285,17 @@ void TestFrmMainLayout::menus_data() {
 void TestFrmMainLayout::menus() {
     QFETCH(QString, menu);
     QFETCH(QString, menuCaption);
+    QFETCH(QString, parentMenu);
     QFETCH(QStringList, items);
     WindowFixture f;
     QVERIFY(f.Load());
     auto* m = f.window->findChild<QMenu*>(menu);
     QVERIFY(m);
     QCOMPARE(m->title(), menuCaption);
-    QVERIFY(f.window->menuBar()->actions().contains(m->menuAction()));
+    const QList<QAction*> siblings = parentMenu.isEmpty()
+                                         ? f.window->menuBar()->actions()
+                                         : f.window->findChild<QMenu*>(parentMenu)->actions();
+    QVERIFY(siblings.contains(m->menuAction()));
     const QList<QAction*> actions = m->actions();
     QCOMPARE(actions.size(), items.size());
     for (int i = 0; i < items.size(); ++i) {

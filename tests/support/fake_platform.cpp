@@ -119,6 +119,11 @@ void FakePlatform::ClipboardSetText(const QString& text) {
     clipboardHistory.append(text);
 }
 
+QString FakePlatform::ClipboardText() {
+    Enter(Op::ClipboardText);
+    return clipboard.value_or(QString());
+}
+
 void FakePlatform::ProcessPendingEvents() {
     ++processPendingEventsCalls;
     Enter(Op::ProcessPendingEvents);

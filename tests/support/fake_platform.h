@@ -26,6 +26,7 @@ class FakePlatform : public Platform {
         ShowMessage,
         ClipboardClear,
         ClipboardSetText,
+        ClipboardText,
         ProcessPendingEvents,
         UnloadWindow,
         LockWindowUpdate,
@@ -119,6 +120,7 @@ class FakePlatform : public Platform {
                               const QString& title) override;
     void ClipboardClear() override;
     void ClipboardSetText(const QString& text) override;
+    QString ClipboardText() override;
     void ProcessPendingEvents() override;
     void UnloadWindow(QWidget* window) override;
     void LockWindowUpdate(QWidget* window) override;
