@@ -3,6 +3,7 @@
 #include "help/html_help.h"
 #include "shell/about/about_links.h"
 #include "shell/about/frm_about.h"
+#include "shell/main_window/screen_pick.h"
 #include "shell/platform/fixed_size_across_screens.h"
 
 #include <QApplication>
@@ -23,8 +24,11 @@ Application::Application(Platform& platform)
       exchange_(platform, core_, files_,
                 FileCommandWindow{&window_, window_.controls().hsbRed,
                                   window_.controls().picSampleContainer}),
-      help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }) {
-    ConnectPaletteWindows(window_, palettes_);
+      help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }),
+      document_(files_), history_(core_, document_),
+      historyCommands_(core_, history_, [this] { return window_.screenPick().Picking(); }) {
+    historyCommands_.AttachMainWindow(window_);
+    ConnectPaletteWindows(window_, palettes_, &historyCommands_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
     WindowCommands& commands = window_.commands();
@@ -50,18 +54,30 @@ void Application::About() {
 }
 
 bool Application::Start() {
-    if (!window_.Load())
-        return false;
+    {
+        // The start-up palette is where the history begins, no step of it.
+        const ColorCore::Act startUp(core_, PaletteAct::Unrecorded);
+        if (!window_.Load())
+            return false;
+    }
     window_.show();
     return true;
 }
 
 void Application::OpenPaletteFile(const QString& path) {
-    Guarded(core_, [&] { files_.OpenPaletteFile(path); });
+    // Part of the start-up: no step of the history (a file dropped later is).
+    Guarded(core_, [&] {
+        const ColorCore::Act startUp(core_, PaletteAct::Unrecorded);
+        files_.OpenPaletteFile(path);
+    });
 }
 
-void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
-    palettes.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes, HistoryCommands* history) {
+    palettes.SetWindowLoaded([&window, history](QWidget* loaded) {
+        window.AddProgramWindow(loaded);
+        if (history)
+            history->InstallKeys(loaded);
+    });
     WindowCommands& commands = window.commands();
     commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
     commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };

@@ -2,8 +2,11 @@
 
 #include "core/color_core.h"
 #include "help/help_window_host.h"
+#include "history/palette_history.h"
 #include "shell/exchange_commands/exchange_commands.h"
 #include "shell/file_commands/file_commands.h"
+#include "shell/history_commands/file_palette_document.h"
+#include "shell/history_commands/history_commands.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/palette_windows/palette_windows.h"
 
@@ -39,6 +42,11 @@ class Application {
 
     HelpWindowHost& help() { return help_; }
 
+    PaletteHistory& history() { return history_; }
+    // Undo and Redo. Another top-level window that shows the palette gets their keys with
+    // historyCommands().InstallKeys(window).
+    HistoryCommands& historyCommands() { return historyCommands_; }
+
   private:
     void Help();
     void About();
@@ -50,11 +58,17 @@ class Application {
     FileCommands files_;
     ExchangeCommands exchange_;
     HelpWindowHost help_;
+    // Declared after the core and the file commands: it listens to the one and asks the other
+    // until it goes, before them.
+    FilePaletteDocument document_;
+    PaletteHistory history_;
+    HistoryCommands historyCommands_;
 };
 
 // The palette windows' buttons open them, and each window loaded is one of the main window's
-// program windows.
-void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
+// program windows and, given the history's commands, has the Undo and Redo keys.
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes,
+                           HistoryCommands* history = nullptr);
 
 // The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
 // file commands.
