@@ -20,6 +20,13 @@ BoxRole RoleOf(const QObject* box) {
     return static_cast<BoxRole>(box->property(Role).toInt());
 }
 
+// Disconnects the menu item from the box's slot, whichever way Qt connected it; false when it was
+// not connected to it.
+bool Unhook(QAction* action, QLineEdit* box, void (QLineEdit::*slot)(), const char* slotName) {
+    return QObject::disconnect(action, SIGNAL(triggered()), box, slotName) ||
+           QObject::disconnect(action, &QAction::triggered, box, slot);
+}
+
 } // namespace
 
 UndoKeys::UndoKeys(HistoryCommands& commands, TypedValueBoxes& valueBoxes, QObject* parent)
@@ -98,18 +105,20 @@ bool UndoKeys::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
-// The line edit's own menu, with its Undo and Redo acting on the history.
+// The line edit's own menu, with its Undo and Redo acting on the history. They are told by what
+// they were connected to; Qt gives them no names.
 void UndoKeys::ShowNameBoxMenu(QLineEdit* box, const QPoint& globalPos) {
     QMenu* menu = box->createStandardContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (QAction* action : menu->actions()) {
-        const QString name = action->objectName();
-        if (name == QLatin1String("edit-undo") || name == QLatin1String("edit-redo")) {
-            const bool undo = name == QLatin1String("edit-undo");
-            disconnect(action, &QAction::triggered, box, nullptr);
-            connect(action, &QAction::triggered, &commands_,
-                    undo ? &HistoryCommands::Undo : &HistoryCommands::Redo);
-            action->setEnabled(undo ? commands_.CanUndo() : commands_.CanRedo());
+        if (Unhook(action, box, &QLineEdit::undo, SLOT(undo()))) {
+            action->setObjectName(QStringLiteral("edit-undo"));
+            action->setEnabled(commands_.CanUndo());
+            connect(action, &QAction::triggered, &commands_, &HistoryCommands::Undo);
+        } else if (Unhook(action, box, &QLineEdit::redo, SLOT(redo()))) {
+            action->setObjectName(QStringLiteral("edit-redo"));
+            action->setEnabled(commands_.CanRedo());
+            connect(action, &QAction::triggered, &commands_, &HistoryCommands::Redo);
         }
     }
     menu->popup(globalPos);

@@ -12,8 +12,10 @@
 #include "tests/support/fake_platform.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -80,15 +82,29 @@ class Sequence {
             ui().optColor[number(1)]->click();
         } else if (op == "cell") {
             ui().cmdWebsafe->click();
-            auto* websafe = app_.window().findChild<PaletteWindow*>(QStringLiteral("frmWebsafe"));
-            if (!websafe) {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    if (widget->objectName() == QStringLiteral("frmWebsafe"))
-                        websafe = qobject_cast<PaletteWindow*>(widget);
-                }
-            }
+            PaletteWindow* websafe = Websafe();
             QVERIFY(websafe);
             websafe->TakeColor(number(1));
+        } else if (op == "paletteundo" || op == "paletteredo") {
+            // The keys in the palette window, which is a window of its own.
+            PaletteWindow* websafe = Websafe();
+            QVERIFY(websafe);
+            QApplication::setActiveWindow(websafe);
+            QTest::keyClick(websafe, op == "paletteundo" ? Qt::Key_Z : Qt::Key_Y,
+                            Qt::ControlModifier);
+            QApplication::setActiveWindow(&app_.window());
+        } else if (op == "contextundo" || op == "contextredo") {
+            NameBox* box = ui().txtName[number(1)];
+            QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                    box->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(box, &event);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            auto* item = menu->findChild<QAction*>(op == "contextundo" ? "edit-undo" : "edit-redo");
+            QVERIFY(item);
+            QVERIFY(item->isEnabled());
+            item->trigger();
+            menu->close();
         } else if (op == "bar") {
             emit ui().lblColorBar->cellClicked(number(1));
         } else if (op == "set") {
@@ -175,6 +191,14 @@ class Sequence {
     const MainWindowControls& ui() { return app_.window().controls(); }
     const MainWindowMenus& menus() { return app_.window().menus(); }
 
+    static PaletteWindow* Websafe() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->objectName() == QStringLiteral("frmWebsafe") && widget->isVisible())
+                return qobject_cast<PaletteWindow*>(widget);
+        }
+        return nullptr;
+    }
+
     QScrollBar* Slider(const QString& channel) {
         return channel == "r" ? ui().hsbRed : channel == "g" ? ui().hsbGreen : ui().hsbBlue;
     }
@@ -228,6 +252,8 @@ void TestUndoSequences::sequences_data() {
     QTest::newRow("a palette cell on mark 3, undone with mark 5 selected")
         << "select 3; cell 6; mark 3 0 0 255; snap B; select 5; undo; selected 3; "
            "expect start; redo; expect B";
+    QTest::newRow("the keys in a palette window")
+        << "cell 6; snap B; paletteundo; expect start; paletteredo; expect B";
     QTest::newRow("Set, the colour bar and a pick, each one step")
         << "set 1 2 3; snap S; bar 100; snap B; pick 102 153 204; mark 1 102 153 204; "
            "undo; expect B; undo; expect S; undo; expect start; redo; redo; redo; "
@@ -238,6 +264,8 @@ void TestUndoSequences::sequences_data() {
     QTest::newRow("a name typed, then another box")
         << "type 2 Sky; snap B; type 4 Sea; snap C; undoitem &Undo Name Change; undo; "
            "expect B; undo; expect start; redo; redo2; expect C";
+    QTest::newRow("a name box's context menu")
+        << "type 2 Sky; snap B; contextundo 2; expect start; contextredo 2; expect B";
     QTest::newRow("Find JavaScript Names")
         << "find; snap B; undoitem &Undo Find JavaScript Names; undo; expect start; redo; "
            "expect B";
