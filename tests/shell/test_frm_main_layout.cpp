@@ -260,9 +260,13 @@ void TestFrmMainLayout::menus_data() {
                                          "mnuFileExit|&Exit|"};
     QTest::newRow("Edit") << QStringLiteral("mnuEdit") << QStringLiteral("&Edit")
                           << QStringList{
+                                 "mnuEditUndo|&Undo|Ctrl+Z",
+                                 "mnuEditRedo|&Redo|Ctrl+Y",
+                                 "mnuEditSeparator0|-|",
                                  "mnuEditCopyColor|&Copy Colour From Selected Colour Mark|F3",
                                  "mnuEditPasteColor|&Paste Colour To Selected Colour Mark|F4",
-                                 "mnuEditSeparator1|-|", "mnuEditFind|&Find JavaScript Names|F5"};
+                                 "mnuEditSeparator1|-|",
+                                 "mnuEditFind|&Find JavaScript Names|F5"};
     QTest::newRow("Help") << QStringLiteral("mnuHelp") << QStringLiteral("&Help")
                           << QStringList{"mnuHelpHelp|&Help|F1",
                                          "mnuHomePage|&Visit Kromvi Home Page|",
