@@ -30,6 +30,10 @@ HistoryCommands::HistoryCommands(ColorCore& core, PaletteHistory& history,
     history_.SetChanged([this] { ShowItems(); });
 }
 
+HistoryCommands::~HistoryCommands() {
+    history_.SetChanged({});
+}
+
 QString HistoryCommands::UndoCaption(const std::optional<StepKind>& step) {
     return Caption("&Undo", step);
 }

@@ -25,6 +25,7 @@ class HistoryCommands : public QObject {
     // alone (a screen pick); modal dialogs and the program's own procedures are checked here.
     HistoryCommands(ColorCore& core, PaletteHistory& history, std::function<bool()> busy,
                     QObject* parent = nullptr);
+    ~HistoryCommands() override;
 
     void Undo();
     void Redo();
