@@ -4,6 +4,7 @@
 #include "shell/about/about_links.h"
 #include "shell/about/frm_about.h"
 #include "shell/code_commands/dragged_color.h"
+#include "shell/main_window/screen_pick.h"
 #include "shell/platform/fixed_size_across_screens.h"
 
 #include <QApplication>
@@ -25,9 +26,12 @@ Application::Application(Platform& platform)
                 FileCommandWindow{&window_, window_.controls().hsbRed,
                                   window_.controls().picSampleContainer}),
       codes_(platform, core_),
-      help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }) {
-    ConnectPaletteWindows(window_, palettes_);
-    ConnectContrastWindow(window_, contrast_);
+      help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }),
+      document_(files_), history_(core_, document_),
+      historyCommands_(core_, history_, [this] { return window_.screenPick().Picking(); }) {
+    historyCommands_.AttachMainWindow(window_);
+    ConnectPaletteWindows(window_, palettes_, &historyCommands_);
+    ConnectContrastWindow(window_, contrast_, &historyCommands_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
     ConnectCodeCommands(window_, codes_);
@@ -54,26 +58,43 @@ void Application::About() {
 }
 
 bool Application::Start() {
-    if (!window_.Load())
-        return false;
+    {
+        // The start-up palette is where the history begins, no step of it.
+        const ColorCore::Act startUp(core_, PaletteAct::Unrecorded);
+        if (!window_.Load())
+            return false;
+    }
     window_.show();
     return true;
 }
 
 void Application::OpenPaletteFile(const QString& path) {
-    Guarded(core_, [&] { files_.OpenPaletteFile(path); });
+    // Part of the start-up: no step of the history (a file dropped later is).
+    Guarded(core_, [&] {
+        const ColorCore::Act startUp(core_, PaletteAct::Unrecorded);
+        files_.OpenPaletteFile(path);
+    });
 }
 
-void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
-    palettes.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes, HistoryCommands* history) {
+    palettes.SetWindowLoaded([&window, history](QWidget* loaded) {
+        window.AddProgramWindow(loaded);
+        if (history)
+            history->InstallKeys(loaded);
+    });
     WindowCommands& commands = window.commands();
     commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
     commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };
     commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
 }
 
-void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast) {
-    contrast.SetWindowLoaded([&window](QWidget* loaded) { window.AddProgramWindow(loaded); });
+void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast,
+                           HistoryCommands* history) {
+    contrast.SetWindowLoaded([&window, history](QWidget* loaded) {
+        window.AddProgramWindow(loaded);
+        if (history)
+            history->InstallKeys(loaded);
+    });
     window.commands().ShowContrast = [&contrast] { contrast.Show(); };
 }
 

@@ -2,10 +2,13 @@
 
 #include "core/color_core.h"
 #include "help/help_window_host.h"
-#include "shell/contrast_window/contrast_window_host.h"
+#include "history/palette_history.h"
 #include "shell/code_commands/code_commands.h"
+#include "shell/contrast_window/contrast_window_host.h"
 #include "shell/exchange_commands/exchange_commands.h"
 #include "shell/file_commands/file_commands.h"
+#include "shell/history_commands/file_palette_document.h"
+#include "shell/history_commands/history_commands.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/palette_windows/palette_windows.h"
 
@@ -43,6 +46,11 @@ class Application {
     HelpWindowHost& help() { return help_; }
     ContrastWindowHost& contrast() { return contrast_; }
 
+    PaletteHistory& history() { return history_; }
+    // Undo and Redo. Another top-level window that shows the palette gets their keys with
+    // historyCommands().InstallKeys(window).
+    HistoryCommands& historyCommands() { return historyCommands_; }
+
   private:
     void Help();
     void About();
@@ -56,15 +64,22 @@ class Application {
     ExchangeCommands exchange_;
     CodeCommands codes_;
     HelpWindowHost help_;
+    // Declared after the core and the file commands: it listens to the one and asks the other
+    // until it goes, before them.
+    FilePaletteDocument document_;
+    PaletteHistory history_;
+    HistoryCommands historyCommands_;
 };
 
 // The palette windows' buttons open them, and each window loaded is one of the main window's
-// program windows.
-void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
+// program windows and, given the history's commands, has the Undo and Redo keys.
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes,
+                           HistoryCommands* history = nullptr);
 
 // Help > Contrast Between Marks opens the contrast window, one of the main window's program
-// windows.
-void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast);
+// windows and, given the history's commands, with the Undo and Redo keys.
+void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast,
+                           HistoryCommands* history = nullptr);
 
 // The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
 // file commands.

@@ -52,6 +52,26 @@ ColorBar ColorBarScale(int red, int green, int blue) {
     return bar;
 }
 
+void ColorCore::BeginAct(PaletteAct act) {
+    if (actDepth_++ > 0)
+        return;
+    actCompleted_ = false;
+    for (PaletteObserver* observer : std::vector(observers_))
+        observer->ActBegan(act);
+}
+
+void ColorCore::EndAct() noexcept {
+    if (actDepth_ == 0 || --actDepth_ > 0)
+        return;
+    // Ends from destructors, also while an error unwinds: an observer that fails here loses its
+    // record of this act, the program goes on.
+    try {
+        for (PaletteObserver* observer : std::vector(observers_))
+            observer->ActEnded(actCompleted_);
+    } catch (...) {
+    }
+}
+
 void ColorCore::AddObserver(PaletteObserver& observer) {
     if (std::find(observers_.begin(), observers_.end(), &observer) == observers_.end())
         observers_.push_back(&observer);
@@ -195,6 +215,7 @@ void ColorCore::RefreshFromSliders() {
 
 void ColorCore::ApplyColor(ColorRGB color) {
     // Taken by value: each slider's refresh may rewrite whatever the caller's colour lives in.
+    const Act act(*this, PaletteAct::ColorChange);
     hooks_->SetSliders(color);
 }
 
@@ -288,6 +309,7 @@ void ColorCore::ColorPropertiesCommand() {
                                      *report.offer + "?";
         if (hooks_->ShowMessage(question, MessageButtons::YesNo, MessageIcon::Information, title) ==
             ResultYes) {
+            const Act act(*this, PaletteAct::NameChange);
             SetName(mark, *report.offer);
             hooks_->PlaceNameCaretAtEnd(mark);
         }
@@ -297,6 +319,7 @@ void ColorCore::ColorPropertiesCommand() {
 }
 
 void ColorCore::FindJavaScriptNames() {
+    const Act act(*this, PaletteAct::FindJavaScriptNames);
     for (int i = 1; i <= MarkCount; ++i) {
         if (auto name = JavaScriptName(Pack(CurrentColors[i]))) {
             if (Name(i) != *name) {

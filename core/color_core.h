@@ -50,6 +50,27 @@ class ColorCore {
     };
     bool InProcedure() const { return procedureDepth_ > 0; }
 
+    // Marks one act of the person's: every change of a colour or a name from its beginning to its
+    // end is one step of the palette's history. Acts nest; the outermost one counts, and the
+    // observers hear of its beginning and end only. An act of a kind that replaces the palette
+    // (New, Open, Import) counts only when Complete() was called before it ends.
+    class Act {
+      public:
+        Act(ColorCore& core, PaletteAct act) : core_(core) { core_.BeginAct(act); }
+        ~Act() { core_.EndAct(); }
+        Act(const Act&) = delete;
+        Act& operator=(const Act&) = delete;
+        void Complete() { core_.CompleteAct(); }
+
+      private:
+        ColorCore& core_;
+    };
+    // The same for an act that spans several events (a drag from press to release).
+    void BeginAct(PaletteAct act);
+    void EndAct() noexcept;
+    void CompleteAct() { actCompleted_ = true; }
+    bool InAct() const { return actDepth_ > 0; }
+
     // --- State -----------------------------------------------------------------------------
     MarkColors CurrentColors{};
     MarkColors SavedColors{};
@@ -95,7 +116,8 @@ class ColorCore {
     void RefreshColor(int red, int green, int blue);
     // The one way in for a colour from elsewhere (Paste Colour, the colour bar, typed values, the
     // palette windows, the screen picker): moves hsbRed, hsbGreen, hsbBlue in that order, so the
-    // mark passes through the mixtures in between and the autocopy copies once.
+    // mark passes through the mixtures in between and the autocopy copies once. It is one act of
+    // its own (a colour change) unless it runs inside a larger one.
     void ApplyColor(ColorRGB color);
     // Dec or Hex has just been switched on: the typed values in the new notation, and the code
     // copied. Inside the program's own slider moves it only changes the notation.
@@ -141,6 +163,8 @@ class ColorCore {
     MarkNames names_{};
     std::string caption_;
     int procedureDepth_ = 0;
+    int actDepth_ = 0;
+    bool actCompleted_ = false;
     std::vector<PaletteObserver*> observers_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "color.h"
+#include "palette_act.h"
 
 #include <string>
 
@@ -21,6 +22,11 @@ class PaletteObserver {
     // told: a name set to the text it already holds is not.
     virtual void NameChanged(int /*mark*/, const std::string& /*before*/,
                              const std::string& /*after*/) {}
+    // The outermost act has begun or ended (ColorCore::Act); the changes told in between belong
+    // to it. `completed` says whether the act got as far as its end (an Open whose file was
+    // refused did not).
+    virtual void ActBegan(PaletteAct /*act*/) {}
+    virtual void ActEnded(bool /*completed*/) {}
 };
 
 } // namespace kromvi

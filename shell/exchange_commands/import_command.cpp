@@ -47,11 +47,13 @@ void ExchangeCommands::ImportPalette() {
                               QStringLiteral("Kromvi"));
         return;
     }
+    ColorCore::Act act(core_, PaletteAct::ImportPalette);
     if (!ApplyImported(MarksOf(*colors)) || !core_.PumpEvents())
         return;
     // The palette has no file of its own: it is a new palette that holds the imported colours.
     core_.SetCaption(NewPaletteCaption);
     files_.ForgetCurrentFile();
+    act.Complete();
     window_.hsbRed->setFocus();
     // The samples come back with the clipboard timer's third tick from now, which also copies the
     // code once more, as after Open.

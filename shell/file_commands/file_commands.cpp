@@ -66,9 +66,12 @@ void FileCommands::NewPalette() {
     saveCancelled_ = false;
     // A save that failed or was cancelled keeps the palette, as Cancel does.
     if (ChangePrompt() == PromptResult::GoOn) {
+        // One step of the history, taken from here: after the question and the save it asked for.
+        ColorCore::Act act(core_, PaletteAct::NewPalette);
         core_.NewPalette();
         currentPaletteFile_.clear();
-        known_.Forget();
+        if (!core_.IsClosing)
+            act.Complete();
     }
     if (!core_.IsClosing)
         window_.hsbRed->setFocus();
@@ -126,12 +129,14 @@ void FileCommands::OpenChosenFile(const QString& path) {
     }
     if (!core_.PumpEvents())
         return;
+    ColorCore::Act act(core_, PaletteAct::OpenPalette);
     const bool accepted = LoadPaletteFile();
     if (core_.IsClosing || !core_.PumpEvents())
         return;
     if (accepted) {
         SetCurrentFile(path);
-        known_.Remember(path, bytes);
+        known_.Remember(path, bytes, {core_.SavedColors, core_.SavedNames});
+        act.Complete();
         window_.hsbRed->setFocus();
         // The samples come back with the clipboard timer's third tick from now, which also copies
         // the code once more.

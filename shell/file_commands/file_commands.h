@@ -72,6 +72,14 @@ class FileCommands {
     // The palette no longer comes from a file: the next Save asks for one, as after New.
     void ForgetCurrentFile() { currentPaletteFile_.clear(); }
 
+    // --- For the palette's history: New, Open and Import taken back and done again ---
+    // Puts a whole palette back: its marks, the selected mark, and the file with its caption.
+    // What counts as saved, and what a save takes the file to hold, are those of Kromvi's latest
+    // read or write of that file in this run; for no file, the new palette's. The selected
+    // mark's code is copied, as after Open. Nothing happens while a file command runs.
+    void RestorePalette(const MarkColors& colors, const MarkNames& names, int selectedMark,
+                        const QString& file);
+
   private:
     enum class SaveResult { Saved, Cancelled, Failed };
     enum class PromptResult { GoOn, Cancel, SaveCancelled, SaveFailed };

@@ -13,19 +13,14 @@ QByteArray Digest(const QByteArray& bytes) {
 
 } // namespace
 
-void KnownContent::Remember(const QString& path, const QByteArray& bytes) {
-    path_ = path;
-    digest_ = Digest(bytes);
-}
-
-void KnownContent::Forget() {
-    path_.clear();
-    digest_.clear();
+void KnownContent::Remember(const QString& path, const QByteArray& bytes, const Saved& saved) {
+    files_.insert(path, File{Digest(bytes), saved});
 }
 
 bool KnownContent::ChangedElsewhere(const QString& path) const {
     // Nothing known about this file: Kromvi has neither read nor written it.
-    if (path != path_ || path_.isEmpty())
+    const auto file = files_.constFind(path);
+    if (path.isEmpty() || file == files_.constEnd())
         return false;
     QByteArray now;
     try {
@@ -33,7 +28,14 @@ bool KnownContent::ChangedElsewhere(const QString& path) const {
     } catch (const PaletteFileError&) {
         return false;
     }
-    return Digest(now) != digest_;
+    return Digest(now) != file->digest;
+}
+
+std::optional<KnownContent::Saved> KnownContent::SavedState(const QString& path) const {
+    const auto file = files_.constFind(path);
+    if (file == files_.constEnd())
+        return std::nullopt;
+    return file->saved;
 }
 
 } // namespace kromvi

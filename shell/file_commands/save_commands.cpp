@@ -115,7 +115,8 @@ bool FileCommands::Write(const QString& path) {
             names[k] = core_.Name(k);
         const ParsedPalette written = WritePaletteFile(path, core_.CurrentColors, names);
         core_.RecordSaved(written.Colors, written.Names);
-        known_.Remember(path, PaletteFileBytes(core_.CurrentColors, names));
+        known_.Remember(path, PaletteFileBytes(core_.CurrentColors, names),
+                        {written.Colors, written.Names});
     } catch (const std::exception&) {
         ShowWarning(SaveFailedText, QStringLiteral("Kromvi"));
         return false;

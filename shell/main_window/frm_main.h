@@ -77,6 +77,7 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     bool SavePaletteCommand();
 
     ScreenPick& screenPick() { return *pick_; }
+    TypedValueBoxes& valueBoxes() { return *valueBoxes_; }
 
   protected:
     bool event(QEvent* event) override;

@@ -84,6 +84,8 @@ struct MainWindowMenus {
     QAction* mnuFileImport = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* mnuEdit = nullptr;
+    QAction* mnuEditUndo = nullptr;
+    QAction* mnuEditRedo = nullptr;
     QAction* mnuEditCopyColor = nullptr;
     QAction* mnuEditPasteColor = nullptr;
     QMenu* mnuEditCopyCodeAs = nullptr;

@@ -59,6 +59,16 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
 
     m.mnuEdit = bar->addMenu(QStringLiteral("&Edit"));
     m.mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    // Disabled, with their short captions, until the history has a step to name.
+    m.mnuEditUndo =
+        Item(m.mnuEdit, "mnuEditUndo", QStringLiteral("&Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    m.mnuEditUndo->setEnabled(false);
+    m.mnuEditRedo = Item(m.mnuEdit, "mnuEditRedo", QStringLiteral("&Redo"));
+    // The menu shows the first key.
+    m.mnuEditRedo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    m.mnuEditRedo->setEnabled(false);
+    Separator(m.mnuEdit, "mnuEditSeparator0");
     m.mnuEditCopyColor =
         Item(m.mnuEdit, "mnuEditCopyColor",
              QStringLiteral("&Copy Colour From Selected Colour Mark"), QKeySequence(Qt::Key_F3));

@@ -50,6 +50,8 @@ void ScreenPick::SamplePressed(int mark, Qt::MouseButton button) {
 }
 
 void ScreenPick::Begin(int mark) {
+    // One act from the press to the release: the colour at the press is what Undo brings back.
+    core_.BeginAct(PaletteAct::ColorChange);
     picking_ = true;
     mark_ = mark;
     pressColor_ = core_.CurrentColors[mark];
@@ -153,6 +155,7 @@ void ScreenPick::End(Ending how) {
                 core_.hooks().CopyCodeToClipboard();
         });
     }
+    core_.EndAct();
 
     // Whatever became of the colour, the window comes back as it was.
     Guarded(core_, [&] {

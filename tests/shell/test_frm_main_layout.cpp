@@ -261,7 +261,10 @@ void TestFrmMainLayout::menus_data() {
                                          "mnuFileExit|&Exit|"};
     QTest::newRow("Edit")
         << QStringLiteral("mnuEdit") << QStringLiteral("&Edit") << QString()
-        << QStringList{"mnuEditCopyColor|&Copy Colour From Selected Colour Mark|F3",
+        << QStringList{"mnuEditUndo|&Undo|Ctrl+Z",
+                       "mnuEditRedo|&Redo|Ctrl+Y",
+                       "mnuEditSeparator0|-|",
+                       "mnuEditCopyColor|&Copy Colour From Selected Colour Mark|F3",
                        "mnuEditPasteColor|&Paste Colour To Selected Colour Mark|F4",
                        "mnuEditCopyCodeAs|Copy Code &As|",
                        "mnuEditPasteCode|Paste Co&de To Selected Colour Mark|Ctrl+Shift+V",

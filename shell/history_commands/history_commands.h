@@ -1,0 +1,59 @@
+#pragma once
+
+#include "history/palette_history.h"
+
+#include <QObject>
+#include <functional>
+
+class QAction;
+class QWidget;
+
+namespace kromvi {
+
+class ColorCore;
+class frmMain;
+
+// Undo and Redo over the palette's one history, as every window of Kromvi offers them: the Edit
+// menu's two items, whose captions name the step, and the keys Ctrl+Z (Undo), Ctrl+Y and
+// Ctrl+Shift+Z (Redo). Neither does anything during a screen pick, a file command, a dialog or a
+// message box.
+class HistoryCommands : public QObject {
+    Q_OBJECT
+
+  public:
+    // `busy` answers whether something of the program's is running that the keys must leave
+    // alone (a screen pick); modal dialogs and the program's own procedures are checked here.
+    HistoryCommands(ColorCore& core, PaletteHistory& history, std::function<bool()> busy,
+                    QObject* parent = nullptr);
+    ~HistoryCommands() override;
+
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return history_.NextUndo().has_value(); }
+    bool CanRedo() const { return history_.NextRedo().has_value(); }
+
+    // The main window: its Edit menu's Undo and Redo, the acts of its sliders, and its text boxes,
+    // which let the keys through to the history (a typed-value box with typing not yet Set keeps
+    // them for its own text).
+    void AttachMainWindow(frmMain& window);
+
+    // Gives any other top-level window of Kromvi the keys; a window's shortcuts do not reach
+    // another window. The shortcuts live as long as the window.
+    void InstallKeys(QWidget* window);
+
+    // "&Undo Colour Change", or "&Undo" when there is nothing to undo; likewise "&Redo ...".
+    static QString UndoCaption(const std::optional<StepKind>& step);
+    static QString RedoCaption(const std::optional<StepKind>& step);
+
+  private:
+    void ShowItems();
+    void Guarded(bool (PaletteHistory::*command)());
+
+    ColorCore& core_;
+    PaletteHistory& history_;
+    std::function<bool()> busy_;
+    QAction* undoItem_ = nullptr;
+    QAction* redoItem_ = nullptr;
+};
+
+} // namespace kromvi
