@@ -44,8 +44,7 @@ bool IsNamePart(QChar c) {
 // names nothing this reader knows.
 QString EntityText(QStringView name) {
     if (name.startsWith(QLatin1Char('#'))) {
-        const bool hex =
-            name.size() > 1 && (name[1] == QLatin1Char('x') || name[1] == QLatin1Char('X'));
+        const bool hex = name.size() > 1 && name[1] == QLatin1Char('x');
         bool ok = false;
         const char32_t code = name.mid(hex ? 2 : 1).toUInt(&ok, hex ? 16 : 10);
         return ok && QChar::isPrint(code) ? QString::fromUcs4(&code, 1) : QString();
@@ -85,8 +84,7 @@ QString DecodeEntities(QStringView text) {
         if (end < text.size() && text[end] == QLatin1Char('#')) {
             ++end;
             base = 10;
-            if (end < text.size() &&
-                (text[end] == QLatin1Char('x') || text[end] == QLatin1Char('X'))) {
+            if (end < text.size() && text[end] == QLatin1Char('x')) {
                 ++end;
                 base = 16;
             }
