@@ -56,10 +56,14 @@ std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
     QFile file;
     if (!OpenRegularFile(file, path))
         return nullptr;
-    return Open(file);
+    return Open(file, path);
 }
 
 std::unique_ptr<ChmFile> ChmFile::Open(QFile& file) {
+    return Open(file, file.fileName());
+}
+
+std::unique_ptr<ChmFile> ChmFile::Open(QFile& file, const QString& path) {
     // The program's own check of the directory comes first: the library trusts it blindly.
     if (!file.isOpen() || !file.isReadable())
         return nullptr;
@@ -69,7 +73,7 @@ std::unique_ptr<ChmFile> ChmFile::Open(QFile& file) {
     chmFile* handle = chm_open(NameOfOpenFile(file).constData());
     if (!handle)
         return nullptr;
-    std::unique_ptr<ChmFile> chm(new ChmFile(handle, file.fileName()));
+    std::unique_ptr<ChmFile> chm(new ChmFile(handle, path));
     chm->entries_ = std::move(directory->entries);
     // A damaged file may still show its directory; it counts as a help file only when its last
     // entry can be read whole.

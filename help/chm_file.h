@@ -45,6 +45,8 @@ class ChmFile {
     QString IndexFile() const { return indexFile_; }
 
   private:
+    // A file opened by its descriptor has no name of its own: `path` is the one it was opened by.
+    static std::unique_ptr<ChmFile> Open(QFile& file, const QString& path);
     ChmFile(chmFile* handle, const QString& path);
     void ReadSystemFile();
 

@@ -13,7 +13,6 @@ bool OpenRegularFile(QFile& file, const QString& path) {
     if (fd < 0)
         return false;
     struct stat info {};
-    file.setFileName(path);
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) ||
         !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
