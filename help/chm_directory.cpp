@@ -2,6 +2,7 @@
 
 #include <QIODevice>
 #include <QList>
+#include <QSet>
 #include <cstring>
 
 namespace kromvi {
@@ -12,7 +13,9 @@ constexpr quint64 MinChunkLength = 256; // compilers write 4 or 8 KiB
 constexpr quint64 MaxChunkLength = 64 * 1024;
 constexpr quint64 MaxDirectoryLength = 64 * 1024 * 1024;
 constexpr quint64 MaxNameLength = 512; // the library's own limit for a name
-constexpr quint64 MaxBlockLength = 2 * 1024 * 1024;
+// The library sizes the decompressor's buffers for blocks of this length; a table that cuts the
+// section otherwise makes it copy from before its window. Every compiler writes this length.
+constexpr quint64 BlockLength = 0x8000;
 // The library reads one compressed block into a buffer 6144 bytes larger than a block, and its
 // decompressor reads a few bytes ahead of what it uses: a block must leave room for that.
 constexpr quint64 MaxCompressedGrowth = 6144 - 64;
@@ -208,8 +211,7 @@ std::optional<quint64> CheckCompressedSection(QIODevice& file, quint64 contentOf
     const quint64 uncompressed = t.Unsigned(16, 8);
     const quint64 compressed = t.Unsigned(24, 8);
     const quint64 blockLength = t.Unsigned(32, 8);
-    if (entrySize != 8 || blockLength == 0 || blockLength > MaxBlockLength ||
-        compressed > content->length ||
+    if (entrySize != 8 || blockLength != BlockLength || compressed > content->length ||
         blocks > (reset->length - qMin(reset->length, tableOffset)) / 8)
         return std::nullopt;
     const quint64 used = uncompressed / blockLength + (uncompressed % blockLength ? 1 : 0);
@@ -301,6 +303,17 @@ std::optional<ChmDirectory> ReadChmDirectory(QIODevice& file) {
     for (qsizetype i = 0; i < chunks.size(); ++i) {
         if (chunks[i].listing && !visited[i])
             result.entries.append(chunks[i].files);
+    }
+
+    // The library finds a name ignoring letter case: two such names would let it read another
+    // file than the one checked here.
+    QSet<QByteArray> names;
+    names.reserve(result.entries.size());
+    for (const ChmDirectoryEntry& entry : std::as_const(result.entries)) {
+        const QByteArray name = entry.name.toLower();
+        if (names.contains(name))
+            return std::nullopt;
+        names.insert(name);
     }
 
     bool anyCompressed = false;

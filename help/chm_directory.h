@@ -22,7 +22,9 @@ struct ChmDirectoryEntry {
 // of each directory chunk's used part, the lengths of the names in it, the chunk numbers, where
 // each file lies, and the table that cuts the compressed section into blocks. A damaged file
 // makes it read outside its buffers or loop for ever. Here every one of those is checked to lie
-// inside its chunk, the file and the section; the library only ever sees a file that passed.
+// inside its chunk, the file and the section, the blocks to be as long as the library's buffers
+// take, and every name to be unique without regard to letter case (as the library looks names
+// up); the library only ever sees a file that passed.
 struct ChmDirectory {
     QList<ChmDirectoryEntry> entries; // in the order of the directory
 };

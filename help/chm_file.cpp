@@ -1,9 +1,9 @@
 #include "chm_file.h"
 
 #include "chm_directory.h"
+#include "open_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <chm_lib.h>
 
@@ -53,28 +53,35 @@ QString DecodeStored(const QByteArray& bytes) {
 } // namespace
 
 std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
+    QFile file;
+    if (!OpenRegularFile(file, path))
+        return nullptr;
+    return Open(file, path);
+}
+
+std::unique_ptr<ChmFile> ChmFile::Open(QFile& file) {
+    return Open(file, file.fileName());
+}
+
+std::unique_ptr<ChmFile> ChmFile::Open(QFile& file, const QString& path) {
     // The program's own check of the directory comes first: the library trusts it blindly.
-    std::optional<ChmDirectory> directory;
-    {
-        QFile file(path);
-        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-            return nullptr;
-        directory = ReadChmDirectory(file);
-    }
+    if (!file.isOpen() || !file.isReadable())
+        return nullptr;
+    std::optional<ChmDirectory> directory = ReadChmDirectory(file);
     if (!directory)
         return nullptr;
-    chmFile* handle = chm_open(QFile::encodeName(path).constData());
+    chmFile* handle = chm_open(NameOfOpenFile(file).constData());
     if (!handle)
         return nullptr;
-    std::unique_ptr<ChmFile> file(new ChmFile(handle, path));
-    file->entries_ = std::move(directory->entries);
+    std::unique_ptr<ChmFile> chm(new ChmFile(handle, path));
+    chm->entries_ = std::move(directory->entries);
     // A damaged file may still show its directory; it counts as a help file only when its last
     // entry can be read whole.
-    const ChmDirectoryEntry* last = LastEntry(file->entries_);
-    if (!last || !file->Read(QString::fromUtf8(last->name)))
+    const ChmDirectoryEntry* last = LastEntry(chm->entries_);
+    if (!last || !chm->Read(QString::fromUtf8(last->name)))
         return nullptr;
-    file->ReadSystemFile();
-    return file;
+    chm->ReadSystemFile();
+    return chm;
 }
 
 ChmFile::ChmFile(chmFile* handle, const QString& path) : handle_(handle), path_(path) {}
@@ -104,9 +111,15 @@ std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
 }
 
 bool ChmFile::Contains(const QString& innerPath) const {
+    return Size(innerPath).has_value();
+}
+
+std::optional<quint64> ChmFile::Size(const QString& innerPath) const {
     const std::optional<QByteArray> name = InnerName(innerPath);
     chmUnitInfo unit{};
-    return name && chm_resolve_object(handle_, name->constData(), &unit) == CHM_RESOLVE_SUCCESS;
+    if (!name || chm_resolve_object(handle_, name->constData(), &unit) != CHM_RESOLVE_SUCCESS)
+        return std::nullopt;
+    return unit.length;
 }
 
 QStringList ChmFile::Files() const {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QFile;
 struct chmFile;
 
 namespace kromvi {
@@ -18,6 +19,10 @@ class ChmFile {
   public:
     // nullptr when the file cannot be opened or is no compiled help file.
     static std::unique_ptr<ChmFile> Open(const QString& path);
+    // The same for a file already open for reading. The file is checked and then read through
+    // this one open file, so another file put in its place meanwhile is never read; `file` may
+    // be closed afterwards.
+    static std::unique_ptr<ChmFile> Open(QFile& file);
     ~ChmFile();
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
@@ -27,6 +32,8 @@ class ChmFile {
     // The content of one file inside; nullopt when there is no such file or it cannot be read.
     std::optional<QByteArray> Read(const QString& innerPath) const;
     bool Contains(const QString& innerPath) const;
+    // The length of one file inside, without reading it; nullopt when there is no such file.
+    std::optional<quint64> Size(const QString& innerPath) const;
     // Every file inside that a help page can refer to (the compiler's own files left out).
     QStringList Files() const;
 
@@ -38,6 +45,8 @@ class ChmFile {
     QString IndexFile() const { return indexFile_; }
 
   private:
+    // A file opened by its descriptor has no name of its own: `path` is the one it was opened by.
+    static std::unique_ptr<ChmFile> Open(QFile& file, const QString& path);
     ChmFile(chmFile* handle, const QString& path);
     void ReadSystemFile();
 

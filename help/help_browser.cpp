@@ -2,6 +2,9 @@
 
 #include "chm_file.h"
 
+#include <QBuffer>
+#include <QImage>
+#include <QImageReader>
 #include <QStringDecoder>
 #include <QTextDocument>
 
@@ -21,6 +24,14 @@ QString DecodePage(const QByteArray& bytes) {
     }
     QStringDecoder ansi("windows-1252");
     return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
+}
+
+// What a page shows for a picture the file does not give. Not a null image: on that, Qt's own
+// picture loader would look for the name on the disk (a FIFO there never answers).
+QImage EmptyPicture() {
+    QImage empty(1, 1, QImage::Format_ARGB32_Premultiplied);
+    empty.fill(Qt::transparent);
+    return empty;
 }
 
 } // namespace
@@ -55,24 +66,67 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
         const QUrl base = document()->baseUrl();
         url = (IsInternal(base) ? base : source()).resolved(url);
     }
-    std::optional<QByteArray> content;
-    if (IsInternal(url))
-        content = file_.Read(InnerPath(url));
-    if (!content) {
-        if (type == QTextDocument::HtmlResource)
+    // Whatever the file does not give is answered all the same, never with a null QVariant: on
+    // that, QTextDocument would open the address as a local file itself.
+    switch (type) {
+    case QTextDocument::HtmlResource: {
+        // The pictures and style sheets asked for from here on are this page's.
+        budget_.Reset();
+        const std::optional<QByteArray> content =
+            IsInternal(url) ? file_.Read(InnerPath(url)) : std::nullopt;
+        if (!content)
             return NotFoundPage(url);
-        // Not a null QVariant: on that, QTextDocument would open the address as a local file
-        // itself (a picture on the disk, a FIFO that never answers, /dev/zero).
+        return DecodePage(*content);
+    }
+    case QTextDocument::StyleSheetResource:
+        return StyleSheet(url);
+    case QTextDocument::ImageResource:
+        return Picture(url);
+    default:
         return QVariant(QByteArray());
     }
-    switch (type) {
-    case QTextDocument::HtmlResource:
-        return DecodePage(*content);
-    case QTextDocument::StyleSheetResource:
-        return QString::fromUtf8(*content);
-    default:
-        return *content;
-    }
+}
+
+QVariant HelpBrowser::StyleSheet(const QUrl& url) {
+    const QString inner = InnerPath(url);
+    const std::optional<quint64> size = IsInternal(url) ? file_.Size(inner) : std::nullopt;
+    if (!size || !budget_.StyleSheetFits(static_cast<qint64>(*size)))
+        return QVariant(QByteArray());
+    const std::optional<QByteArray> content = file_.Read(inner);
+    if (!content)
+        return QVariant(QByteArray());
+    budget_.TakeStyleSheet(content->size());
+    return QString::fromUtf8(*content);
+}
+
+QImage HelpBrowser::Picture(const QUrl& url) {
+    const QString inner = InnerPath(url);
+    const std::optional<quint64> size = IsInternal(url) ? file_.Size(inner) : std::nullopt;
+    if (!size || !budget_.Fits(static_cast<qint64>(*size)))
+        return EmptyPicture();
+    const std::optional<QByteArray> content = file_.Read(inner);
+    if (!content)
+        return EmptyPicture();
+    QBuffer buffer;
+    buffer.setData(*content);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    // A drawing would fetch the pictures it names itself, from the disk.
+    if (reader.format().startsWith("svg"))
+        return EmptyPicture();
+    // A picture takes at least its bytes, and once decoded about 4 bytes a pixel: refused before
+    // it is decoded when that cannot fit.
+    const QSize dimensions = reader.size();
+    const qint64 decoded =
+        dimensions.isValid() ? qint64(dimensions.width()) * dimensions.height() * 4 : 0;
+    if (!budget_.Fits(qMax<qint64>(content->size(), decoded)))
+        return EmptyPicture();
+    const QImage picture = reader.read();
+    const qint64 held = qMax<qint64>(content->size(), picture.sizeInBytes());
+    if (picture.isNull() || !budget_.Fits(held))
+        return EmptyPicture();
+    budget_.Take(held);
+    return picture;
 }
 
 QString HelpBrowser::NotFoundPage(const QUrl& url) const {

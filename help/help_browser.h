@@ -1,5 +1,7 @@
 #pragma once
 
+#include "page_budget.h"
+
 #include <QTextBrowser>
 
 namespace kromvi {
@@ -7,8 +9,8 @@ namespace kromvi {
 class ChmFile;
 
 // Shows the pages of one help file. Pages, pictures and style sheets come from the file alone:
-// nothing is read from the disk or the network, and a page the file does not hold is shown as a
-// "not found" page.
+// nothing is read from the disk or the network, whatever a page names and however, and a page the
+// file does not hold is shown as a "not found" page. One page loads only so much (`PageBudget`).
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
 
@@ -27,8 +29,11 @@ class HelpBrowser : public QTextBrowser {
 
   private:
     QString NotFoundPage(const QUrl& url) const;
+    QVariant StyleSheet(const QUrl& url);
+    QImage Picture(const QUrl& url);
 
     const ChmFile& file_;
+    PageBudget budget_;
 };
 
 } // namespace kromvi

@@ -76,6 +76,20 @@ int Make(const QString& goodPath, const QString& folder) {
     damaged = whole;
     Put32(damaged, contentOffset + static_cast<qsizetype>(reset->start) + 0x28 + 8, 0x7FFFFFFF);
     files.append({"reset_table_block_huge.chm", damaged});
+    // Blocks longer or shorter than the decompressor's 32 KiB window.
+    for (const quint64 blockLength : {0x10000, 0x6000}) {
+        damaged = whole;
+        qToLittleEndian(blockLength, damaged.data() + contentOffset +
+                                         static_cast<qsizetype>(reset->start) + 0x20);
+        files.append(
+            {QStringLiteral("reset_table_block_0x%1.chm").arg(blockLength, 0, 16), damaged});
+    }
+    damaged = whole;
+    const qsizetype second = damaged.indexOf("/kromvi2.htm");
+    if (second < 0)
+        return 2;
+    damaged.replace(second, 12, "/KROMVI1.htm");
+    files.append({"same_name_twice.chm", damaged});
     for (int quarter = 1; quarter <= 3; ++quarter) {
         damaged = whole;
         const qsizetype at =

@@ -1,6 +1,7 @@
-// What a help page may load: pages, pictures and style sheets come from the help file alone.
-// A page built for the test refers to a picture, a style sheet, a FIFO and a device outside the
-// file; none of them is read, and the window goes on answering.
+// What a help page may load: pages, pictures and style sheets come from the help file alone, and
+// only so much of them for one page. A page built for the test refers to a picture, a style
+// sheet, a FIFO, a device and a large file outside the file, by address and by plain path; none
+// of them is opened while the page is laid out and painted, and the window goes on answering.
 
 #include "help/help_browser.h"
 #include "help/help_window.h"
@@ -16,6 +17,7 @@
 #include <QtTest>
 #include <atomic>
 #include <fcntl.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -23,6 +25,9 @@
 using namespace kromvi;
 
 namespace {
+
+// Longer than one page may load.
+constexpr int StyleSheetChain = 40;
 
 // Watches a FIFO for a reader: opening its write end without blocking succeeds only while some
 // reader has it open. The watcher then closes it again, so a reader sees its end and never hangs.
@@ -51,6 +56,55 @@ class FifoWatch {
     std::thread thread_;
 };
 
+// Reports the files of one folder that were opened while it watched. Only this test uses the
+// folder, so every open is the test's own.
+class OpenWatch {
+  public:
+    explicit OpenWatch(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ >= 0 &&
+            ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN) < 0) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~OpenWatch() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+    bool valid() const { return fd_ >= 0; }
+    QStringList opened() const {
+        QStringList names;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t length = 0;
+        while ((length = ::read(fd_, buffer, sizeof buffer)) > 0) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0) // the folder itself has no name
+                    names.append(QFile::decodeName(event->name));
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+  private:
+    int fd_;
+};
+
+// The process's working folder, for the paths of a page that are relative to it.
+class WorkingFolder {
+  public:
+    explicit WorkingFolder(const QString& folder) : previous_(QDir::currentPath()) {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(previous_); }
+
+  private:
+    QString previous_;
+};
+
 QImage ImageOf(const QVariant& resource) {
     if (resource.userType() == QMetaType::QPixmap)
         return resource.value<QPixmap>().toImage();
@@ -69,6 +123,8 @@ class TestHelpResources : public QObject {
     void nothingOutsideTheFileIsRead_data();
     void nothingOutsideTheFileIsRead();
     void pageShowsWithoutWhatIsOutside();
+    void styleSheetsOfOnePageAreBounded();
+    void picturesOfOnePageAreBounded();
 
   private:
     QTemporaryDir dir_;
@@ -88,6 +144,10 @@ void TestHelpResources::initTestCase() {
     css.write("h1 { color: #ff0000 }\n");
     css.close();
     QCOMPARE(::mkfifo(QFile::encodeName(outside_ + QStringLiteral("/fifo")).constData(), 0600), 0);
+    QFile large(outside_ + QStringLiteral("/large.png"));
+    QVERIFY(large.open(QIODevice::WriteOnly));
+    QVERIFY(large.resize(qint64(1) << 30)); // sparse: no disk taken
+    large.close();
 
     const QByteArray base = QUrl::fromLocalFile(outside_).toEncoded();
     const QByteArray page = "<html><head><title>Outside</title>\n"
@@ -106,6 +166,21 @@ void TestHelpResources::initTestCase() {
                             outside_.toUtf8() +
                             "/picture.png\"></p>\n"
                             "<p><img src=\"inside.png\"></p>\n"
+                            // Plain paths, which Qt's own picture loader would take from the
+                            // disk, and paths relative to the working folder.
+                            "<p><img src=\"" +
+                            outside_.toUtf8() +
+                            "/fifo\"></p>\n"
+                            "<p><img src=\"/dev/zero\"></p>\n"
+                            "<p><img src=\"" +
+                            outside_.toUtf8() +
+                            "/large.png\"></p>\n"
+                            "<p><img src=\"fifo\"></p>\n"
+                            "<p><img src=\"large.png\"></p>\n"
+                            "<p><img src=\"picture.png\"></p>\n"
+                            "<p><img src=\"../outside/picture.png\"></p>\n"
+                            // A picture in the file that names others outside it.
+                            "<p><img src=\"outside.svg\"></p>\n"
                             "</body></html>\n";
     QByteArray inside;
     QBuffer buffer(&inside);
@@ -115,13 +190,46 @@ void TestHelpResources::initTestCase() {
     QVERIFY(blue.save(&buffer, "PNG"));
     const QString source = dir_.filePath(QStringLiteral("source"));
     QVERIFY(QDir().mkpath(source));
+    QMap<QString, QByteArray> files{
+        {QStringLiteral("outside.htm"), page},
+        {QStringLiteral("plain.htm"),
+         "<html><head><title>Plain</title></head><body>Plain</body></html>"},
+        {QStringLiteral("inside.png"), inside},
+        {QStringLiteral("outside.svg"),
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+         "width=\"8\" height=\"8\"><image xlink:href=\"" +
+             outside_.toUtf8() + "/fifo\" width=\"8\" height=\"8\"/><image xlink:href=\"" +
+             outside_.toUtf8() + "/picture.png\" width=\"8\" height=\"8\"/></svg>\n"}};
+
+    // A chain of style sheets, each importing the next and colouring one paragraph.
+    QByteArray chain = "<html><head><title>Chain</title>"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"s0.css\"></head><body>\n";
+    for (int i = 0; i < StyleSheetChain; ++i) {
+        const QByteArray n = QByteArray::number(i);
+        files.insert(QStringLiteral("s%1.css").arg(i), "@import \"s" + QByteArray::number(i + 1) +
+                                                           ".css\";\np.c" + n +
+                                                           " { color: #ff0000 }\n");
+        chain += "<p class=\"c" + n + "\">" + n + "</p>\n";
+    }
+    files.insert(QStringLiteral("chain.htm"), chain + "</body></html>\n");
+
+    // Pictures that are small in the file and large in memory: 12 MiB each once decoded.
+    QByteArray pictures = "<html><head><title>Pictures</title></head><body>\n";
+    for (int i = 0; i < 3; ++i) {
+        QImage big(2048, 1536, QImage::Format_RGB32);
+        big.fill(QColor(0, 0, 100 + i));
+        QByteArray png;
+        QBuffer pngBuffer(&png);
+        QVERIFY(pngBuffer.open(QIODevice::WriteOnly));
+        QVERIFY(big.save(&pngBuffer, "PNG"));
+        files.insert(QStringLiteral("big%1.png").arg(i), png);
+        pictures +=
+            "<p><img src=\"big" + QByteArray::number(i) + ".png\" width=\"8\" height=\"8\"></p>\n";
+    }
+    files.insert(QStringLiteral("pictures.htm"), pictures + "</body></html>\n");
+
     QString error;
-    helpFile_ = BuildHelpFile(source,
-                              {{QStringLiteral("outside.htm"), page},
-                               {QStringLiteral("plain.htm"),
-                                "<html><head><title>Plain</title></head><body>Plain</body></html>"},
-                               {QStringLiteral("inside.png"), inside}},
-                              QStringLiteral("outside.htm"), &error);
+    helpFile_ = BuildHelpFile(source, files, QStringLiteral("outside.htm"), &error);
     QVERIFY2(!helpFile_.isEmpty(), qPrintable(error));
 }
 
@@ -137,6 +245,11 @@ void TestHelpResources::nothingOutsideTheFileIsRead_data() {
     QTest::newRow("device") << "file:///dev/zero" << image;
     QTest::newRow("file: with a host") << "file://localhost" + outside_ + "/picture.png" << image;
     QTest::newRow("path without scheme") << outside_ + "/picture.png" << image;
+    QTest::newRow("FIFO by plain path") << outside_ + "/fifo" << image;
+    QTest::newRow("device by plain path") << "/dev/zero" << image;
+    QTest::newRow("large file by plain path") << outside_ + "/large.png" << image;
+    QTest::newRow("style sheet by plain path") << outside_ + "/outside.css" << style;
+    QTest::newRow("relative to the working folder") << "fifo" << image;
     QTest::newRow("data:") << "data:text/css,h1%7Bcolor:red%7D" << style;
     QTest::newRow("qrc:") << "qrc:/qt-project.org/qmessagebox/images/qtlogo-64.png" << image;
     QTest::newRow("web") << "http://127.0.0.1:9/picture.png" << image;
@@ -149,30 +262,48 @@ void TestHelpResources::nothingOutsideTheFileIsRead() {
     FakePlatform platform;
     HelpWindowHost host(platform);
     QVERIFY(host.DisplayTopic(helpFile_, QStringLiteral("plain.htm")));
+    WorkingFolder folder(outside_);
+    OpenWatch opens(outside_);
+    QVERIFY(opens.valid());
     FifoWatch watch(QFile::encodeName(outside_ + QStringLiteral("/fifo")));
-    // Through the document, which falls back on the disk when the browser answers null.
-    const QVariant loaded = host.window()->browser()->document()->resource(type, QUrl(address));
-    QVERIFY(ImageOf(loaded).isNull());
-    QVERIFY(loaded.toString().isEmpty());
+    // Through the document, which falls back on the disk when the browser answers null, and the
+    // browser's own answer.
+    QTextDocument* document = host.window()->browser()->document();
+    for (const QVariant& resource : {document->resource(type, QUrl(address)),
+                                     host.window()->browser()->loadResource(type, QUrl(address))}) {
+        QVERIFY(!resource.isNull());
+        if (type == QTextDocument::ImageResource) {
+            // A picture, so that Qt's picture loader never goes to the disk for one: an empty
+            // one.
+            const QImage image = ImageOf(resource);
+            QCOMPARE(image.size(), QSize(1, 1));
+            QCOMPARE(image.pixelColor(0, 0).alpha(), 0);
+        } else {
+            QVERIFY(resource.toString().isEmpty());
+        }
+    }
     QVERIFY(!watch.opened());
-    // The browser's own answer: not null, and empty.
-    const QVariant resource = host.window()->browser()->loadResource(type, QUrl(address));
-    QVERIFY(!resource.isNull());
-    QCOMPARE(resource.userType(), QMetaType::QByteArray);
-    QVERIFY(resource.toByteArray().isEmpty());
+    QCOMPARE(opens.opened(), QStringList());
 }
 
 void TestHelpResources::pageShowsWithoutWhatIsOutside() {
     FakePlatform platform;
     HelpWindowHost host(platform);
+    WorkingFolder folder(outside_);
+    OpenWatch opens(outside_);
+    QVERIFY(opens.valid());
+    // Should the page open the FIFO, the watch gives it an end at once: the test fails, it does
+    // not hang.
     FifoWatch watch(QFile::encodeName(outside_ + QStringLiteral("/fifo")));
     QVERIFY(host.DisplayTopic(helpFile_, QStringLiteral("outside.htm")));
     HelpWindow* window = host.window();
     QTextDocument* document = window->browser()->document();
     QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Outside"));
-    // Laying the page out asks for its pictures.
+    // Laying the page out and painting it ask for its pictures.
     document->documentLayout()->documentSize();
     window->browser()->grab();
+    QVERIFY(!watch.opened());
+    QCOMPARE(opens.opened(), QStringList());
 
     int pictures = 0;
     int shown = 0;
@@ -185,23 +316,72 @@ void TestHelpResources::pageShowsWithoutWhatIsOutside() {
             const QString name = format.toImageFormat().name();
             const QImage image =
                 ImageOf(document->resource(QTextDocument::ImageResource, QUrl(name)));
-            if (!image.isNull()) {
+            // Every picture has one, or Qt's loader would look for it on the disk.
+            QVERIFY2(!image.isNull(), qPrintable(name));
+            if (image.size() != QSize(1, 1)) {
                 ++shown;
                 // Only the picture the file holds.
                 QCOMPARE(image.pixelColor(0, 0), QColor(Qt::blue));
             }
         }
     }
-    QCOMPARE(pictures, 5);
+    QCOMPARE(pictures, 13);
     QCOMPARE(shown, 1);
     // The style sheet outside the file did not colour the heading.
     QCOMPARE(document->begin().text(), QStringLiteral("Outside"));
     QVERIFY(document->begin().charFormat().foreground().color() != QColor(Qt::red));
-    QVERIFY(!watch.opened());
 
     // The window still answers: it moves to another page.
     window->browser()->setSource(HelpBrowser::TopicUrl(QStringLiteral("missing.htm")));
     QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Page not found"));
+}
+
+// A chain of style sheets that import each other would take Qt's parser as deep as the file
+// wants (thousands deep overflowed the stack): one page reads so many and no more.
+void TestHelpResources::styleSheetsOfOnePageAreBounded() {
+    FakePlatform platform;
+    HelpWindowHost host(platform);
+    QVERIFY(host.DisplayTopic(helpFile_, QStringLiteral("chain.htm")));
+    QTextDocument* document = host.window()->browser()->document();
+    QStringList coloured;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.charFormat().foreground().color() == QColor(Qt::red) ||
+            (block.begin() != block.end() &&
+             block.begin().fragment().charFormat().foreground().color() == QColor(Qt::red)))
+            coloured.append(block.text());
+    }
+    QStringList expected;
+    for (int i = 0; i < 16; ++i)
+        expected.append(QString::number(i));
+    QCOMPARE(coloured, expected);
+
+    // The next page has a budget of its own.
+    host.window()->browser()->setSource(HelpBrowser::TopicUrl(QStringLiteral("outside.htm")));
+    host.window()->browser()->setSource(HelpBrowser::TopicUrl(QStringLiteral("chain.htm")));
+    QCOMPARE(document->begin().charFormat().foreground().color(), QColor(Qt::red));
+}
+
+// Pictures take memory as they are once decoded: one page holds at most so much of them, and the
+// pictures past that are empty.
+void TestHelpResources::picturesOfOnePageAreBounded() {
+    FakePlatform platform;
+    HelpWindowHost host(platform);
+    QVERIFY(host.DisplayTopic(helpFile_, QStringLiteral("pictures.htm")));
+    HelpBrowser* browser = host.window()->browser();
+    browser->document()->documentLayout()->documentSize();
+    browser->grab();
+    int whole = 0;
+    int empty = 0;
+    for (int i = 0; i < 3; ++i) {
+        const QImage image = ImageOf(browser->document()->resource(
+            QTextDocument::ImageResource, QUrl(QStringLiteral("big%1.png").arg(i))));
+        if (image.size() == QSize(2048, 1536))
+            ++whole;
+        else if (image.size() == QSize(1, 1))
+            ++empty;
+    }
+    QCOMPARE(whole, 2);
+    QCOMPARE(empty, 1);
 }
 
 QTEST_MAIN(TestHelpResources)

@@ -73,21 +73,35 @@ void TestSiteMap::readsEntries() {
     QCOMPARE(Entries(ParseSiteMap(html)), entries);
 }
 
-// Text where every "<" starts a tag that never ends: each must fail at the next "<", not scan to
-// the end of the text (which, for a site map of a megabyte, froze the help window for hours).
+// Damaged text that made the scan go back over what it had read, once for every tag or comment
+// in it: each must be read in one pass (which, for a site map of a megabyte, froze the help window
+// for hours). CTest runs this test with the compiled regular expressions off and a time limit.
 void TestSiteMap::damagedTextIsReadInOnePass_data() {
-    QTest::addColumn<QString>("piece");
-    QTest::newRow("unclosed tags") << "<a ";
-    QTest::newRow("unclosed comments") << "<!-- ";
-    QTest::newRow("unclosed end tags") << "</ul ";
-    QTest::newRow("unclosed quotes") << "<param name=\"";
+    QTest::addColumn<QString>("text");
+    QTest::newRow("unclosed tags") << QStringLiteral("<a ").repeated(300000);
+    QTest::newRow("unclosed comments") << QStringLiteral("<!-- ").repeated(300000);
+    QTest::newRow("comment openers alone") << QStringLiteral("<!--").repeated(300000);
+    QTest::newRow("unclosed end tags") << QStringLiteral("</ul ").repeated(300000);
+    QTest::newRow("unclosed quotes") << QStringLiteral("<param name=\"").repeated(300000);
+    QTest::newRow("a long attribute name") << "<OBJECT type=\"text/sitemap\"><param " +
+                                                  QString(400000, QLatin1Char('a')) +
+                                                  "=\"></OBJECT>";
+    QTest::newRow("attribute names without values") << "<OBJECT type=\"text/sitemap\"><param " +
+                                                           QStringLiteral("a= ").repeated(200000) +
+                                                           "></OBJECT>";
+    QTest::newRow("unclosed quoted values") << "<OBJECT type=\"text/sitemap\"><param " +
+                                                   QStringLiteral("a=\"b ").repeated(200000) +
+                                                   "></OBJECT>";
+    QTest::newRow("entities without an end")
+        << "<OBJECT type=\"text/sitemap\"><param name=\"Local\" value=\"" +
+               QStringLiteral("&#").repeated(200000) + "\"></OBJECT>";
 }
 
 void TestSiteMap::damagedTextIsReadInOnePass() {
-    QFETCH(QString, piece);
+    QFETCH(QString, text);
     const QString entry =
         QStringLiteral(R"(<OBJECT type="text/sitemap"><param name="Name" value="Last"></OBJECT>)");
-    const QList<SiteMapEntry> entries = ParseSiteMap(piece.repeated(300000) + entry);
+    const QList<SiteMapEntry> entries = ParseSiteMap(text + entry);
     QCOMPARE(entries.size(), 1);
     QCOMPARE(entries.first().name, QStringLiteral("Last"));
 }

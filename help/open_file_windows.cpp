@@ -1,0 +1,19 @@
+#include "open_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace kromvi {
+
+bool OpenRegularFile(QFile& file, const QString& path) {
+    file.setFileName(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+}
+
+QByteArray NameOfOpenFile(const QFile& file) {
+    // Qt opens files without sharing their deletion: while `file` is open, nothing can be put in
+    // its place, so its name still names it.
+    return QFile::encodeName(file.fileName());
+}
+
+} // namespace kromvi
