@@ -93,6 +93,14 @@ class Sequence {
             QTest::keyClick(websafe, op == "paletteundo" ? Qt::Key_Z : Qt::Key_Y,
                             Qt::ControlModifier);
             QApplication::setActiveWindow(&app_.window());
+        } else if (op == "contrastundo") {
+            // The contrast window is a window of its own too.
+            menus().mnuHelpContrast->trigger();
+            QWidget* contrast = TopLevel(QStringLiteral("frmContrast"));
+            QVERIFY(contrast);
+            QApplication::setActiveWindow(contrast);
+            QTest::keyClick(contrast, Qt::Key_Z, Qt::ControlModifier);
+            QApplication::setActiveWindow(&app_.window());
         } else if (op == "contextundo" || op == "contextredo") {
             NameBox* box = ui().txtName[number(1)];
             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
@@ -134,6 +142,11 @@ class Sequence {
             else
                 QTest::keyClick(&app_.window(), Qt::Key_Escape);
             QVERIFY(!pick.Picking());
+        } else if (op == "pastecode") {
+            platform_.clipboard = rest;
+            menus().mnuEditPasteCode->trigger();
+        } else if (op == "drop") {
+            app_.codes().DropColor(number(1), MakeRGB(number(2), number(3), number(4)));
         } else if (op == "find") {
             menus().mnuEditFind->trigger();
         } else if (op == "new") {
@@ -191,12 +204,16 @@ class Sequence {
     const MainWindowControls& ui() { return app_.window().controls(); }
     const MainWindowMenus& menus() { return app_.window().menus(); }
 
-    static PaletteWindow* Websafe() {
+    static QWidget* TopLevel(const QString& name) {
         for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QStringLiteral("frmWebsafe") && widget->isVisible())
-                return qobject_cast<PaletteWindow*>(widget);
+            if (widget->objectName() == name && widget->isVisible())
+                return widget;
         }
         return nullptr;
+    }
+
+    static PaletteWindow* Websafe() {
+        return qobject_cast<PaletteWindow*>(TopLevel(QStringLiteral("frmWebsafe")));
     }
 
     QScrollBar* Slider(const QString& channel) {
@@ -254,10 +271,15 @@ void TestUndoSequences::sequences_data() {
            "expect start; redo; expect B";
     QTest::newRow("the keys in a palette window")
         << "cell 6; snap B; paletteundo; expect start; paletteredo; expect B";
+    QTest::newRow("the keys in the contrast window") << "bar 40; contrastundo; expect start";
     QTest::newRow("Set, the colour bar and a pick, each one step")
         << "set 1 2 3; snap S; bar 100; snap B; pick 102 153 204; mark 1 102 153 204; "
            "undo; expect B; undo; expect S; undo; expect start; redo; redo; redo; "
            "mark 1 102 153 204";
+    QTest::newRow("Paste Code and a drop on mark 3, each one step")
+        << "pastecode rgb(20%, 40%, 80%); mark 1 51 102 204; snap P; drop 3 1 2 3; selected 3; "
+           "mark 3 1 2 3; snap D; undoitem &Undo Colour Change; undo; expect P; undo; "
+           "selected 1; expect start; redo; redo; expect D; selected 3";
     QTest::newRow("a cancelled pick") << "pickcancel 1 2 3; expect start; undoitem &Undo";
     QTest::newRow("a pick back on the mark's own colour")
         << "pick 255 0 0; expect start; undoitem &Undo";
