@@ -25,15 +25,7 @@ wait_for "the main window did not appear" window_shown "Kromvi - New palette"
 window=$(find_window "Kromvi - New palette")
 wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menubar=$((HEIGHT - 385))
-# The colour of a pixel of the client area, as #RRGGBB.
-pixel() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "1x1+$((X + $1))+$((Y + menubar + $2))" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+client_area
 # Centres of picSample1 and picSample4: the sample container stands at 10,77, the samples at
 # 0 and 367 in it, 123 x 45 each. The colour bar runs from 10,132.
 sample1=(71 99)

@@ -15,11 +15,7 @@ pid=$!
 
 wait_for "the main window did not appear" window_shown "Kromvi - New palette"
 window=$(find_window "Kromvi - New palette")
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menubar=$((HEIGHT - 385))
-click() { # x y in the main window's client area
-  xdotool mousemove --window "$window" "$1" $(($2 + menubar)) click 1
-}
+client_area
 
 # What a screen reader finds in the contrast window, through the system's Python with its AT-SPI
 # bindings. Read whole before the search: a search that stops at the first match would end the

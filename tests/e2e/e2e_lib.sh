@@ -69,6 +69,23 @@ find_window() {
 }
 window_shown() { [ -n "$(find_window "$1")" ]; }
 
+# The main window $window's client area, under its menu bar: after `client_area`, $menubar is the
+# menu bar's height; `click X Y` clicks and `pixel X Y` reads the colour (#RRGGBB) at a point of
+# the client area; `pixel_is X Y COLOUR` tells whether the point shows that colour.
+client_area() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  menubar=$((HEIGHT - 385))
+}
+click() {
+  xdotool mousemove --window "$window" "$1" $(($2 + menubar)) click 1
+}
+pixel() {
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  import -window root -crop "1x1+$((X + $1))+$((Y + menubar + $2))" -depth 8 txt:- 2>/dev/null |
+    grep -o '#[0-9A-F]\{6\}' | head -n 1
+}
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
 # Types red, green and blue into the typed value boxes and clicks Set. The boxes stand in
 # picSmallFrame at 10,151: txtSetRed at 456,12, txtSetGreen at 493,12, txtSetBlue at 530,12
 # (33 x 20 each), cmdSetColor at 572,9 (39 x 25). A click places the caret, so the first box is

@@ -19,17 +19,7 @@ wait_for "the main window did not appear" window_shown "Kromvi - New palette"
 window=$(find_window "Kromvi - New palette")
 wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-menubar=$((HEIGHT - 385))
-click() { # x y in the client area
-  xdotool mousemove --window "$window" "$1" $(($2 + menubar)) click 1
-}
-pixel() {
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  import -window root -crop "1x1+$((X + $1))+$((Y + menubar + $2))" -depth 8 txt:- 2>/dev/null |
-    grep -o '#[0-9A-F]\{6\}' | head -n 1
-}
-pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+client_area
 # Mark 1's sample (centre), and txtName2 at 135,33 (119 x 19).
 sample1=(71 99)
 name2=(195 42)
