@@ -8,8 +8,8 @@ kromvi=$(realpath "${1:?usage: accessibility_e2e.sh <kromvi executable>}")
 here=$(cd "$(dirname "$0")" && pwd)
 
 if [ "${KROMVI_A11Y_INSIDE:-}" != 1 ]; then
-  exec env KROMVI_A11Y_INSIDE=1 xvfb-run -a -s "-screen 0 1280x800x24" \
-    dbus-run-session -- "$0" "$kromvi"
+  exec env KROMVI_A11Y_INSIDE=1 xvfb-run -a -n "${KROMVI_E2E_SERVER:-99}" \
+    -s "-screen 0 1280x800x24" dbus-run-session -- "$0" "$kromvi"
 fi
 
 log=$(mktemp)

@@ -20,7 +20,8 @@ e2e_setup() {
   if [ "${KROMVI_E2E_INSIDE_XVFB:-}" != 1 ]; then
     # -noreset: Xvfb otherwise resets once its last client has gone, and a program started in
     # that moment (a script's second start, after the first has ended) cannot connect.
-    exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -s "$screen -noreset" "$@"
+    exec env KROMVI_E2E_INSIDE_XVFB=1 xvfb-run -a -n "${KROMVI_E2E_SERVER:-99}" \
+      -s "$screen -noreset" "$@"
   fi
   limit=30 # seconds for each wait
   work=$(mktemp -d)
