@@ -43,17 +43,23 @@ QString HistoryCommands::RedoCaption(const std::optional<StepKind>& step) {
 }
 
 void HistoryCommands::Undo() {
-    Guarded(&PaletteHistory::Undo);
+    TakeStep(true);
 }
 
 void HistoryCommands::Redo() {
-    Guarded(&PaletteHistory::Redo);
+    TakeStep(false);
 }
 
-void HistoryCommands::Guarded(bool (PaletteHistory::*command)()) {
+void HistoryCommands::TakeStep(bool undo) {
     if (QApplication::activeModalWidget() || (busy_ && busy_()))
         return;
-    kromvi::Guarded(core_, [&] { (history_.*command)(); });
+    PaletteHistory& history = history_;
+    kromvi::Guarded(core_, [&history, undo] {
+        if (undo)
+            history.Undo();
+        else
+            history.Redo();
+    });
 }
 
 void HistoryCommands::AttachMainWindow(frmMain& window) {

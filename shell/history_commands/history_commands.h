@@ -47,7 +47,8 @@ class HistoryCommands : public QObject {
 
   private:
     void ShowItems();
-    void Guarded(bool (PaletteHistory::*command)());
+    // Undo (true) or Redo (false), under the one error handler, unless something else is running.
+    void TakeStep(bool undo);
 
     ColorCore& core_;
     PaletteHistory& history_;

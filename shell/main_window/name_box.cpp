@@ -19,8 +19,12 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
     setValidator(limit_);
     limit_->onRefused = [this] { Refused(); };
     connect(this, &QLineEdit::textEdited, this, &NameBox::Edited);
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                          [this](QWidget*, QWidget* now) { FocusMoved(now); });
+}
+
+NameBox::~NameBox() {
+    disconnect(focusWatch_);
 }
 
 void NameBox::SetName(const QString& name) {

@@ -19,6 +19,7 @@ class NameBox : public QLineEdit {
     static constexpr int TypedLimit = 21;
 
     explicit NameBox(QWidget* parent = nullptr);
+    ~NameBox() override;
 
     // The program's own change of the name.
     void SetName(const QString& name);
@@ -41,6 +42,9 @@ class NameBox : public QLineEdit {
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // The application's focus changes reach the box only while it is whole: a focus change that
+    // the widget's own destruction causes must not call into it.
+    QMetaObject::Connection focusWatch_;
     void Edited(const QString& text);
     void Refused();
     // After an insertion refused for its length: inserts the part of it that fits.
