@@ -57,7 +57,7 @@ frmAbout::frmAbout(Platform& platform, QWidget* owner) : QDialog(owner), platfor
     picInfo->setPalette(white);
     picInfo->setAutoFillBackground(true);
 
-    const auto place = [this](QLabel* label, const char* name, const QRect& rect) {
+    const auto place = [](QLabel* label, const char* name, const QRect& rect) {
         label->setObjectName(QLatin1String(name));
         label->setGeometry(rect);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

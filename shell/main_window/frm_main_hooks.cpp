@@ -54,9 +54,10 @@ void frmMain::ProceduresEnded() noexcept {
             this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
     }
     if (droppedColorHeld_) {
-        const auto [mark, color] = *std::exchange(droppedColorHeld_, std::nullopt);
+        const auto dropped = *std::exchange(droppedColorHeld_, std::nullopt);
         QMetaObject::invokeMethod(
-            this, [this, mark, color] { DropColor(mark, color); }, Qt::QueuedConnection);
+            this, [this, dropped] { DropColor(dropped.first, dropped.second); },
+            Qt::QueuedConnection);
     }
     if (!closeHeld_)
         return;
