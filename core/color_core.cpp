@@ -9,7 +9,6 @@
 namespace kromvi {
 namespace {
 
-const std::string CRLF = "\r\n";
 const std::string NotJavaScriptName = "Not JavaScript colour";
 
 MainWindowHooks& NoWindow() {

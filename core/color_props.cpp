@@ -26,8 +26,6 @@ std::string GivenName(const std::string& tableName) {
     return tableName;
 }
 
-const std::string CRLF = "\r\n";
-
 } // namespace
 
 bool IsWebsafe(PackedColor c) {

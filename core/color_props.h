@@ -19,6 +19,9 @@ std::optional<std::string> JavaScriptName(PackedColor c);
 // "", "W", "J", "WJ", "FJ" or "WFJ".
 std::string ColorPropLetters(PackedColor c);
 
+// The line break of the report's text and of the messages built on it.
+inline const std::string CRLF = "\r\n";
+
 struct ColorPropertiesReport {
     std::string text;                 // the three statements, websafe first, JavaScript last
     std::optional<std::string> offer; // the JavaScript name offered for the mark, if any

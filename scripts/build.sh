@@ -4,5 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-"$root/build"}
 shift || true
+# clang builds this tree in about two thirds of g++'s time. CXX chooses the compiler of a new build
+# folder; one that exists keeps its own.
+export CXX=${CXX:-clang++}
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build" -j "$(nproc)"

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs them from their committed seeds:
 #   scripts/fuzz.sh [--build DIR] [TARGET] [SECONDS]
-# Without TARGET every target runs in turn, each for SECONDS (default 60); DIR defaults to
-# build-fuzz. Exits non-zero when a target finds a crash, a hang, a leak or undefined behaviour;
-# the input that did it is left in DIR/fuzz/TARGET/artifacts/.
+# Without TARGET every target runs, as many at a time as there are processors, each for SECONDS
+# (default 60); DIR defaults to build-fuzz. DIR is configured as the instrumented build of
+# scripts/sanitizer_options.sh, so its tests can be built and run there too. Exits non-zero when
+# a target finds a crash, a hang, a leak or undefined behaviour; the input that did it is left in
+# DIR/fuzz/TARGET/artifacts/.
 #
 # The targets are found, not listed: every tests/**/fuzz_NAME.cpp is one, built as the CMake
 # target fuzz_NAME (kromvi_add_fuzzer in tests/CMakeLists.txt), seeded from fuzz_NAME.corpus/
@@ -37,29 +39,46 @@ else
 fi
 
 "$root/scripts/setup.sh"
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer" \
-  -DKROMVI_FUZZ=ON -DKROMVI_BENCH=OFF
+source "$root/scripts/sanitizer_options.sh"
+cmake -S "$root" -B "$build" "${sanitizer_options[@]}"
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+fuzz() { # target
+  local name=$1
+  local source=${sources[$name]}
+  local seeds="${source%.cpp}.corpus"
+  local dict="${source%.cpp}.dict"
+  local binary
+  binary=$(find "$build/tests" -type f -name "$name" -perm -u+x | head -n 1)
+  local work="$build/fuzz/$name"
+  mkdir -p "$work/corpus" "$work/artifacts"
+  local options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
+                 -artifact_prefix="$work/artifacts/" -print_final_stats=1)
+  [ -f "$dict" ] && options+=(-dict="$dict")
+  # New inputs go to the first folder, so the committed seeds stay as they are.
+  local status=0
+  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
+  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+    "$binary" "$work/corpus" "$seeds" "${options[@]}" >"$work/log" 2>&1 || status=$?
+  echo "$status" >"$work/status"
+}
+
+echo "=== Fuzzing ${targets[*]} for $seconds s each ==="
+for name in "${targets[@]}"; do
+  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+    wait -n || true
+  done
+  fuzz "$name" &
+done
+wait
 
 failed=()
 summary=()
 for name in "${targets[@]}"; do
-  source=${sources[$name]}
-  seeds="${source%.cpp}.corpus"
-  dict="${source%.cpp}.dict"
-  binary=$(find "$build/tests" -type f -name "$name" -perm -u+x | head -n 1)
   work="$build/fuzz/$name"
-  mkdir -p "$work/corpus" "$work/artifacts"
-  options=(-max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048
-           -artifact_prefix="$work/artifacts/" -print_final_stats=1)
-  [ -f "$dict" ] && options+=(-dict="$dict")
-  echo "=== Fuzzing $name for $seconds s ==="
-  # New inputs go to the first folder, so the committed seeds stay as they are.
-  status=0
-  LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
-  UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
-    "$binary" "$work/corpus" "$seeds" "${options[@]}" 2>&1 | tee "$work/log" || status=$?
+  echo "=== $name ==="
+  cat "$work/log"
+  status=$(cat "$work/status")
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
   summary+=("$name: ${runs:-?} executions, status $status")
   [ "$status" -eq 0 ] || failed+=("$name")

@@ -7,4 +7,5 @@ shift || true
 "$root/scripts/setup.sh"
 "$root/scripts/build.sh" "$build" "$@"
 cd "$build"
-ctest --output-on-failure -j "$(nproc)" --timeout 300
+# Twice as many tests as processors: most of them wait on an X server, a timer or the clipboard.
+ctest --output-on-failure -j "$(($(nproc) * 2))" --timeout 300

@@ -228,8 +228,14 @@ void TestAngleGradient::everyPixelPainted() {
     QFETCH(qreal, ratio);
     FakePlatform platform;
     AngleGradient gradient(platform);
+#ifdef KROMVI_SLOW_BUILD
+    // Under the sanitizers every degree takes half a minute; every fifth keeps the quarters.
+    constexpr int step = 5;
+#else
+    constexpr int step = 1;
+#endif
     QList<float> angles;
-    for (int angle = 0; angle < 360; ++angle)
+    for (int angle = 0; angle < 360; angle += step)
         angles.append(static_cast<float>(angle));
     angles.append(359.5f);
     QStringList faults;

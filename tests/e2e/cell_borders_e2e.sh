@@ -43,22 +43,15 @@ pixel() { line "$1" "$2" 1 1; }
 forget_clipboard() { printf 'before the click' | xclip -selection clipboard >/dev/null 2>&1 || true; }
 
 # Two clicks a few pixels apart within the double-click time are a double click, whose second
-# press takes nothing: a person trying one cell after another pauses longer than that.
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-last_click=0
-pause_after_click() {
-  local rest=$((last_click + 600 - $(now_ms)))
-  [ "$rest" -le 0 ] || sleep "$(awk -v ms="$rest" 'BEGIN { printf "%.3f", ms / 1000 }')"
-}
-
+# press takes nothing: a person trying one cell after another pauses longer than that. A press of
+# another button in between ends the pair as well, without the pause; the cells and the bar take
+# the left button only.
 clicks=0
 click_at() { # screen x y, the colour painted there ("" to read it now), what the failure says
   local painted=$3
   [ -n "$painted" ] || painted=$(pixel "$1" "$2")
   forget_clipboard
-  pause_after_click
-  xdotool mousemove "$1" "$2" click 1
-  last_click=$(now_ms)
+  xdotool mousemove "$1" "$2" mousedown 2 mouseup 2 mousedown 1 mouseup 1
   wait_for "$4: device pixel $1,$2 is painted $painted, a click there did not copy it" \
     clipboard_is "$painted"
   clicks=$((clicks + 1))
@@ -112,7 +105,7 @@ open_palette() { # button left, title, where to move it (left, top)
 # The examples are where a position rounded to a logical pixel took the neighbouring cell: at
 # scale 2 Websafe's device column 41 and Failsafe's 93, at 1.5 JavaScript's pixel 40,241. The
 # unit tests take every device pixel; here the first and last few borders of each line show that
-# real pointer events reach the same test (each click waits out the double-click time).
+# real pointer events reach the same test.
 open_palette 40 Websafe 0 900
 borders "Websafe row 16" 0 $((900 + 16)) 1 0 "$WIDTH" 3
 borders "Websafe column 41" 41 900 0 1 "$HEIGHT" 3

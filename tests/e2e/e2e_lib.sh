@@ -4,7 +4,7 @@
 # goes at exit, the program started as $pid ended at exit (and any pid in e2e_pids), and these:
 #   fail <what>                 says what failed, saves a screenshot, shows the program's output
 #                               ($work/kromvi.log) and exits
-#   wait_for <what> <command…>  polls the command every 0.1 s for at most $limit seconds
+#   wait_for <what> <command…>  polls the command every 0.02 s for at most $limit seconds
 #   clipboard_is <text>         the clipboard (not PRIMARY) holds exactly the text
 #   find_window <title>         the shown window with exactly this title ("" when none)
 #   window_shown <title>
@@ -57,7 +57,7 @@ wait_for() {
   local deadline=$((SECONDS + limit))
   until "$@"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "$what"
-    sleep 0.1
+    sleep 0.02
   done
 }
 

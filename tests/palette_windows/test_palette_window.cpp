@@ -286,7 +286,9 @@ void TestPaletteWindow::paintedCellsAgreeWithTheHitTest() {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const int cell = CellAtDevice(layout, QPoint(x, y), ratio);
-            QVERIFY2(cell != 0, qPrintable(QStringLiteral("no cell at %1,%2").arg(x).arg(y)));
+            // QVERIFY2 would format its message for every pixel.
+            if (cell == 0)
+                QFAIL(qPrintable(QStringLiteral("no cell at %1,%2").arg(x).arg(y)));
             if (image.pixelColor(x, y) != ToQColor(layout.color(cell)))
                 QFAIL(qPrintable(
                     QStringLiteral("pixel %1,%2 is not cell %3").arg(x).arg(y).arg(cell)));

@@ -260,8 +260,9 @@ void TestColorBar::widgetCoversItsImage() {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
-                     qPrintable(QStringLiteral("not grey at %1,%2").arg(x).arg(y)));
+            // QVERIFY2 would format its message for every pixel.
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                QFAIL(qPrintable(QStringLiteral("not grey at %1,%2").arg(x).arg(y)));
             seen.insert(pixel);
         }
     }
@@ -295,8 +296,9 @@ void TestColorBar::noGapsWhenScaled() {
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            QVERIFY2(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel),
-                     qPrintable(QStringLiteral("not grey at %1,%2").arg(x).arg(y)));
+            // QVERIFY2 would format its message for every pixel.
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
+                QFAIL(qPrintable(QStringLiteral("not grey at %1,%2").arg(x).arg(y)));
             seen.insert(pixel);
         }
     }
