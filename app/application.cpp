@@ -5,7 +5,7 @@
 #include "shell/about/frm_about.h"
 #include "shell/code_commands/dragged_color.h"
 #include "shell/main_window/screen_pick.h"
-#include "shell/platform/fixed_size_across_screens.h"
+#include "shell/platform/fixed_size_windows.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -128,7 +128,7 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QW
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
-    FixedSizeAcrossScreens::Install();
+    FixedSizeWindows::Install();
 
     Application program(platform);
     // Message boxes and every later window show the main window's icon.

@@ -7,5 +7,8 @@ shift || true
 # clang builds this tree in about two thirds of g++'s time. CXX chooses the compiler of a new build
 # folder; one that exists keeps its own.
 export CXX=${CXX:-clang++}
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+# Ninja for a new build folder: it spends less than make between the compiles.
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
 cmake --build "$build" -j "$(nproc)"

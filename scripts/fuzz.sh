@@ -40,7 +40,9 @@ fi
 
 "$root/scripts/setup.sh"
 source "$root/scripts/sanitizer_options.sh"
-cmake -S "$root" -B "$build" "${sanitizer_options[@]}"
+generator=()
+[ -f "$build/CMakeCache.txt" ] || generator=(-G Ninja)
+cmake -S "$root" -B "$build" "${generator[@]}" "${sanitizer_options[@]}"
 cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 
 fuzz() { # target
@@ -76,9 +78,10 @@ failed=()
 summary=()
 for name in "${targets[@]}"; do
   work="$build/fuzz/$name"
-  echo "=== $name ==="
-  cat "$work/log"
   status=$(cat "$work/status")
+  # A clean run's log is mostly its progress lines; a fault's log is wanted whole.
+  echo "=== $name: $work/log ==="
+  if [ "$status" -eq 0 ]; then tail -n 12 "$work/log"; else cat "$work/log"; fi
   runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/log" | tail -n 1)
   summary+=("$name: ${runs:-?} executions, status $status")
   [ "$status" -eq 0 ] || failed+=("$name")

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev
+  cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev
   qt6-base-dev libqt6svg6 libchm-dev fp-utils libxcb1-dev pkg-config
   xdg-utils locales
   valgrind
