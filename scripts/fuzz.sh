@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs them from their committed seeds:
 #   scripts/fuzz.sh [--build DIR] [TARGET] [SECONDS]
-# Without TARGET every target runs, as many at a time as there are processors, each for SECONDS
-# (default 60); DIR defaults to build-fuzz. DIR is configured as the instrumented build of
+# Without TARGET every target runs, as many at a time as there are processors (FUZZ_JOBS sets
+# another number), each for SECONDS (default 60); DIR defaults to build-fuzz. DIR is configured as the instrumented build of
 # scripts/sanitizer_options.sh, so its tests can be built and run there too. Exits non-zero when
 # a target finds a crash, a hang, a leak or undefined behaviour; the input that did it is left in
 # DIR/fuzz/TARGET/artifacts/.
@@ -67,7 +67,7 @@ fuzz() { # target
 
 echo "=== Fuzzing ${targets[*]} for $seconds s each ==="
 for name in "${targets[@]}"; do
-  while [ "$(jobs -rp | wc -l)" -ge "$(nproc)" ]; do
+  while [ "$(jobs -rp | wc -l)" -ge "${FUZZ_JOBS:-$(nproc)}" ]; do
     wait -n || true
   done
   fuzz "$name" &
