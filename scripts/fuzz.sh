@@ -2,10 +2,10 @@
 # Builds the libFuzzer targets with clang and runs them from their committed seeds:
 #   scripts/fuzz.sh [--build DIR] [TARGET] [SECONDS]
 # Without TARGET every target runs, as many at a time as there are processors (FUZZ_JOBS sets
-# another number), each for SECONDS (default 60); DIR defaults to build-fuzz. DIR is configured as the instrumented build of
-# scripts/sanitizer_options.sh, so its tests can be built and run there too. Exits non-zero when
-# a target finds a crash, a hang, a leak or undefined behaviour; the input that did it is left in
-# DIR/fuzz/TARGET/artifacts/.
+# another number), each for SECONDS (default 60). DIR defaults to build-fuzz; it is configured as
+# the instrumented build of scripts/sanitizer_options.sh, so its tests can be built and run there
+# too. Exits non-zero when a target finds a crash, a hang, a leak or undefined behaviour; the
+# input that did it is left in DIR/fuzz/TARGET/artifacts/.
 #
 # The targets are found, not listed: every tests/**/fuzz_NAME.cpp is one, built as the CMake
 # target fuzz_NAME (kromvi_add_fuzzer in tests/CMakeLists.txt), seeded from fuzz_NAME.corpus/
