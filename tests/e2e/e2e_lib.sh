@@ -8,6 +8,8 @@
 #   clipboard_is <text>         the clipboard (not PRIMARY) holds exactly the text
 #   find_window <title>         the shown window with exactly this title ("" when none)
 #   window_shown <title>
+#   wait_for_new_palette        after the program's start: its main window with a new palette
+#                               ($window) and the start-up's copy of mark 1's code
 #   menu_command <window> <menu letter> <item letter>
 #   expect_exit                 after File > Exit: the program ends with status 0
 # A script may define e2e_before_cleanup to end what else it started.
@@ -69,6 +71,12 @@ find_window() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1
 }
 window_shown() { [ -n "$(find_window "$1")" ]; }
+
+wait_for_new_palette() {
+  wait_for "the main window did not appear" window_shown "Kromvi - New palette"
+  window=$(find_window "Kromvi - New palette")
+  wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+}
 
 # The main window $window's client area, under its menu bar: after `client_area`, $menubar is the
 # menu bar's height; `click X Y` clicks and `pixel X Y` reads the colour (#RRGGBB) at a point of

@@ -19,9 +19,7 @@ mkdir -p "$work/home"
 env HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" QT_QPA_PLATFORM=xcb "$kromvi" \
   >"$work/kromvi.log" 2>&1 &
 pid=$!
-wait_for "the main window did not appear" window_shown "Kromvi - New palette"
-window=$(find_window "Kromvi - New palette")
-wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+wait_for_new_palette
 
 client_area
 sample1=(71 99)

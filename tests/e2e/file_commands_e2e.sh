@@ -45,9 +45,7 @@ stop_kromvi() {
 }
 
 start_kromvi
-wait_for "the main window did not appear" window_shown "Kromvi - New palette"
-window=$(find_window "Kromvi - New palette")
-wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+wait_for_new_palette
 
 client_area
 # The centre of picSample1: the sample container stands at 10,77, the sample at 0,0 (123 x 45).

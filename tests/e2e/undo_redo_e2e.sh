@@ -15,9 +15,7 @@ e2e_setup undo-redo "-screen 0 1280x800x24" dbus-run-session -- "$0" "$kromvi"
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$kromvi" >"$work/kromvi.log" 2>&1 &
 pid=$!
 
-wait_for "the main window did not appear" window_shown "Kromvi - New palette"
-window=$(find_window "Kromvi - New palette")
-wait_for "the start-up did not copy #FF0000" clipboard_is "#FF0000"
+wait_for_new_palette
 
 client_area
 # Mark 1's sample (centre), and txtName2 at 135,33 (119 x 19).
