@@ -12,7 +12,7 @@ packages=(
   fonts-dejavu-core adwaita-icon-theme
   qt6-gtk-platformtheme
   at-spi2-core python3-pyatspi gir1.2-atspi-2.0 dbus-daemon
-  appstream desktop-file-utils dpkg-dev lintian
+  appstream desktop-file-utils dpkg-dev lintian shared-mime-info libglib2.0-bin
   weston qt6-wayland
 )
 

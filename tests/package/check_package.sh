@@ -30,6 +30,7 @@ cat "$work/contents"
 for path in \
   /usr/bin/kromvi \
   "/usr/share/applications/$app_id.desktop" \
+  "/usr/share/mime/packages/$app_id.xml" \
   "/usr/share/metainfo/$app_id.metainfo.xml" \
   "/usr/share/icons/hicolor/16x16/apps/$app_id.png" \
   "/usr/share/icons/hicolor/32x32/apps/$app_id.png" \
