@@ -1,25 +1,8 @@
 #include "channel_parse.h"
 
+#include "ascii_text.h"
+
 namespace kromvi {
-namespace {
-
-std::string_view TrimSpaces(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-int HexDigitValue(char ch) {
-    if (ch >= '0' && ch <= '9')
-        return ch - '0';
-    if (ch >= 'A' && ch <= 'F')
-        return ch - 'A' + 10;
-    return -1;
-}
-
-} // namespace
 
 std::string StripLeadingZeros(std::string_view text) {
     while (text.size() > 1 && text.front() == '0')
@@ -28,12 +11,12 @@ std::string StripLeadingZeros(std::string_view text) {
 }
 
 std::int16_t ParseDecimalByte(std::string_view text) {
-    const std::string digits = StripLeadingZeros(TrimSpaces(text));
+    const std::string digits = StripLeadingZeros(Trim(text, Blanks));
     if (digits.empty() || digits.size() > 3)
         return -1;
     int value = 0;
     for (char ch : digits) {
-        if (ch < '0' || ch > '9')
+        if (!IsDigit(ch))
             return -1;
         value = value * 10 + (ch - '0');
     }
@@ -41,7 +24,7 @@ std::int16_t ParseDecimalByte(std::string_view text) {
 }
 
 std::string ParseHexByte(std::string_view text) {
-    std::string pair(TrimSpaces(text));
+    std::string pair(Trim(text, Blanks));
     if (pair.size() != 2)
         return "-1";
     for (char& ch : pair) {
