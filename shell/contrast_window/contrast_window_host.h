@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QList>
-#include <QPointer>
+#include "contrast_window.h"
+#include "shell/shared/window_host.h"
+
 #include <functional>
 
 class QWidget;
@@ -9,21 +10,15 @@ class QWidget;
 namespace kromvi {
 
 class ColorCore;
-class ContrastWindow;
 
-// The one contrast window: loaded by the first Show, brought to the front by later ones while it
-// is open, unloaded when it closes. Top-level without an owner, so it can stand behind the main
-// window.
+// The one contrast window, loaded by the first Show and unloaded when it closes.
 class ContrastWindowHost {
   public:
     explicit ContrastWindowHost(ColorCore& core);
-    ~ContrastWindowHost();
-    ContrastWindowHost(const ContrastWindowHost&) = delete;
-    ContrastWindowHost& operator=(const ContrastWindowHost&) = delete;
 
     // Runs for each window as it loads; the main window lists it there, so that it closes with
     // the main window and in a fatal error.
-    void SetWindowLoaded(std::function<void(QWidget*)> loaded) { loaded_ = std::move(loaded); }
+    void SetWindowLoaded(std::function<void(QWidget*)> loaded);
 
     void Show();
 
@@ -31,12 +26,7 @@ class ContrastWindowHost {
     ContrastWindow* Window() const;
 
   private:
-    ColorCore& core_;
-    std::function<void(QWidget*)> loaded_;
-    QPointer<ContrastWindow> open_;
-    // Every window loaded and not yet deleted, closed ones included: what is left when the program
-    // ends goes with this object, before the core it observes.
-    QList<QPointer<ContrastWindow>> loadedWindows_;
+    HostOf<ContrastWindow> host_;
 };
 
 } // namespace kromvi

@@ -1,8 +1,8 @@
 #include "color_bar.h"
 
 #include "core/notation.h"
-#include "device_pixels.h"
-#include "twips.h"
+#include "shell/shared/device_pixels.h"
+#include "shell/shared/twips.h"
 
 #include <QColor>
 #include <QImage>

@@ -4,7 +4,7 @@
 #include "main_window_controls.h"
 #include "name_box.h"
 #include "pick_magnifier.h"
-#include "twips.h"
+#include "shell/shared/twips.h"
 #include "window_colors.h"
 
 #include <QButtonGroup>

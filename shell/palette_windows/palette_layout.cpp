@@ -2,8 +2,8 @@
 
 #include "core/notation.h"
 #include "core/tables.h"
-#include "shell/main_window/device_pixels.h"
-#include "shell/main_window/twips.h"
+#include "shell/shared/device_pixels.h"
+#include "shell/shared/twips.h"
 
 #include <array>
 #include <stdexcept>

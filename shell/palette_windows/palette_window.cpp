@@ -3,7 +3,7 @@
 #include "core/color_core.h"
 #include "core/guarded.h"
 #include "palette_accessible.h"
-#include "shell/main_window/device_pixels.h"
+#include "shell/shared/device_pixels.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

@@ -1,7 +1,5 @@
 #include "palette_windows.h"
 
-#include "palette_window.h"
-
 namespace kromvi {
 namespace {
 
@@ -9,37 +7,27 @@ std::size_t Slot(PaletteKind kind) {
     return static_cast<std::size_t>(kind);
 }
 
+HostOf<PaletteWindow> HostFor(ColorCore& core, PaletteKind kind) {
+    return HostOf<PaletteWindow>([&core, kind] { return new PaletteWindow(core, LayoutOf(kind)); });
+}
+
 } // namespace
 
-PaletteWindows::PaletteWindows(ColorCore& core) : core_(core) {}
+PaletteWindows::PaletteWindows(ColorCore& core)
+    : hosts_{{HostFor(core, PaletteKind::Websafe), HostFor(core, PaletteKind::Failsafe),
+              HostFor(core, PaletteKind::JavaScript)}} {}
 
-PaletteWindows::~PaletteWindows() {
-    for (const QPointer<PaletteWindow>& window : loadedWindows_)
-        delete window.data();
+void PaletteWindows::SetWindowLoaded(const std::function<void(QWidget*)>& loaded) {
+    for (HostOf<PaletteWindow>& host : hosts_)
+        host.SetWindowLoaded(loaded);
 }
 
 void PaletteWindows::Show(PaletteKind kind) {
-    if (PaletteWindow* open = Window(kind)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return;
-    }
-    // A window whose close has begun is on its way out: a fresh one takes its place, and the old
-    // one is deleted when the event loop gets to it.
-    auto* window = new PaletteWindow(core_, LayoutOf(kind));
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    loadedWindows_.removeAll(nullptr);
-    loadedWindows_.append(window);
-    open_[Slot(kind)] = window;
-    if (loaded_)
-        loaded_(window);
-    window->show();
+    hosts_[Slot(kind)].Show();
 }
 
 PaletteWindow* PaletteWindows::Window(PaletteKind kind) const {
-    PaletteWindow* window = open_[Slot(kind)].data();
-    return window && !window->IsClosing() ? window : nullptr;
+    return hosts_[Slot(kind)].Window();
 }
 
 } // namespace kromvi

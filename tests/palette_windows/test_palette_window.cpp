@@ -4,8 +4,8 @@
 // edges fall between logical pixels.
 
 #include "core/color_core.h"
-#include "shell/main_window/device_pixels.h"
 #include "shell/palette_windows/palette_window.h"
+#include "shell/shared/device_pixels.h"
 #include "tests/support/device_events.h"
 
 #include <QAccessible>

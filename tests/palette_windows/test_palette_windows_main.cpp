@@ -165,14 +165,19 @@ void TestPaletteWindowsMain::clickGivesTheSelectedMarkItsColour() {
 void TestPaletteWindowsMain::buttonTwiceGivesOneWindow_data() {
     QTest::addColumn<PaletteKind>("kind");
     QTest::addColumn<QString>("name");
-    QTest::newRow("Websafe Palette") << PaletteKind::Websafe << "frmWebsafe";
-    QTest::newRow("Failsafe Palette") << PaletteKind::Failsafe << "frmFailsafe";
-    QTest::newRow("JavaScript Palette") << PaletteKind::JavaScript << "frmJavaScript";
+    QTest::addColumn<bool>("minimised"); // between the clicks, else behind the main window
+    QTest::newRow("Websafe Palette") << PaletteKind::Websafe << "frmWebsafe" << false;
+    QTest::newRow("Failsafe Palette") << PaletteKind::Failsafe << "frmFailsafe" << false;
+    QTest::newRow("JavaScript Palette") << PaletteKind::JavaScript << "frmJavaScript" << false;
+    QTest::newRow("Websafe Palette, minimised") << PaletteKind::Websafe << "frmWebsafe" << true;
+    QTest::newRow("JavaScript Palette, minimised")
+        << PaletteKind::JavaScript << "frmJavaScript" << true;
 }
 
 void TestPaletteWindowsMain::buttonTwiceGivesOneWindow() {
     QFETCH(PaletteKind, kind);
     QFETCH(QString, name);
+    QFETCH(bool, minimised);
     PaletteFixture f;
     QVERIFY(f.LoadAndShow());
     PaletteWindow* palette = f.Open(kind);
@@ -184,11 +189,18 @@ void TestPaletteWindowsMain::buttonTwiceGivesOneWindow() {
     QCOMPARE(palette->windowHandle()->transientParent(), nullptr);
     QCOMPARE(palette->windowModality(), Qt::NonModal);
 
+    if (minimised) {
+        palette->showMinimized();
+        QTRY_VERIFY(palette->isMinimized());
+    }
     f.window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
     QCOMPARE(f.Open(kind), palette);
     QCOMPARE(PaletteWidgets(), QList<QWidget*>{palette});
-    // The second click brings the open window up.
+    // The second click brings the open window back, restored, in front.
+    QVERIFY(!palette->isMinimized());
+    QVERIFY(!(palette->windowHandle()->windowStates() & Qt::WindowMinimized));
+    QVERIFY(palette->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(palette));
 }
 

@@ -1,6 +1,6 @@
 #include "core/color_core.h"
 #include "shell/main_window/color_bar.h"
-#include "shell/main_window/device_pixels.h"
+#include "shell/shared/device_pixels.h"
 #include "tests/support/device_events.h"
 
 #include <QImage>
