@@ -45,6 +45,8 @@ TypedValueBoxes::TypedValueBoxes(const Controls& controls, Platform& platform, C
         box->installEventFilter(this);
         connect(box, &QLineEdit::textChanged, this,
                 [this] { Guarded([this] { ValueBoxChanged(); }); });
+        connect(box, &QLineEdit::returnPressed, this,
+                [this] { Guarded([this] { ValueBoxReturnPressed(); }); });
     }
     connect(c_.cmdSetColor, &QPushButton::clicked, this,
             [this] { Guarded([this] { SetColorClicked(); }); });
@@ -151,6 +153,12 @@ void TypedValueBoxes::ValueBoxChanged() {
     if (SuppressValueBoxEvents)
         return;
     EnterState(State::Edited);
+}
+
+void TypedValueBoxes::ValueBoxReturnPressed() {
+    // The key is a press of Set, so it can do no more than Set could.
+    if (c_.cmdSetColor->isEnabled())
+        SetColorClicked();
 }
 
 void TypedValueBoxes::ValueBoxFocused(QLineEdit* box, Qt::FocusReason reason) {

@@ -74,6 +74,8 @@ class TypedValueBoxes : public QObject {
     void NotationSwitched();
     // The text of a box changed, by typing or by the program.
     void ValueBoxChanged();
+    // Return or Enter in a box: Set, while Set is enabled.
+    void ValueBoxReturnPressed();
     // A box gained the focus; Tab and Backtab select its whole text.
     void ValueBoxFocused(QLineEdit* box, Qt::FocusReason reason);
 

@@ -61,6 +61,8 @@ class TestFrmMainTypedValues : public QObject {
   private slots:
     void setButton_data();
     void setButton();
+    void returnWhileSetIsDisabled_data();
+    void returnWhileSetIsDisabled();
     void notationSwitch();
     void startUpSwitchesDecOnLikeAClick();
     void refreshWhileEdited_data();
@@ -69,7 +71,10 @@ class TestFrmMainTypedValues : public QObject {
     void tabSelectsTheWholeValue();
 };
 
+// Set is pressed by a click on it, or by Return or Enter in one of the boxes ("Return 1": in the
+// green box); each press behaves as the click does.
 void TestFrmMainTypedValues::setButton_data() {
+    QTest::addColumn<QString>("press");
     QTest::addColumn<bool>("hex");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<int>("invalid"); // the box that gets the message, -1 for none
@@ -77,21 +82,28 @@ void TestFrmMainTypedValues::setButton_data() {
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QString>("copied");
     const ColorRGB red = MakeRGB(255, 0, 0);
-    QTest::newRow("decimal, the middle value invalid")
-        << false << QStringList{"255", "x", "0"} << 1 << red << QStringList{"255", "x", "0"} << "";
-    QTest::newRow("decimal, the last value too big")
-        << false << QStringList{"9", "9", "256"} << 2 << red << QStringList{"9", "9", "256"} << "";
-    QTest::newRow("decimal, leading zeros and a blank")
-        << false << QStringList{"007", "0", " 12"} << -1 << MakeRGB(7, 0, 12)
-        << QStringList{"7", "0", "12"} << "#07000C";
-    QTest::newRow("hex, lower case and a blank")
-        << true << QStringList{"ff", "80", " 0a"} << -1 << MakeRGB(255, 128, 10)
-        << QStringList{"FF", "80", "0A"} << "#FF800A";
-    QTest::newRow("hex, a decimal value is illegal") << true << QStringList{"128", "00", "00"} << 0
-                                                     << red << QStringList{"128", "00", "00"} << "";
+    for (const QString press : {"click", "Return 0", "Return 1", "Enter 2"}) {
+        const auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(press + QStringLiteral(", ") + QLatin1String(name)))
+                   << press;
+        };
+        row("decimal, the middle value invalid") << false << QStringList{"255", "x", "0"} << 1
+                                                 << red << QStringList{"255", "x", "0"} << "";
+        row("decimal, the last value too big") << false << QStringList{"9", "9", "256"} << 2 << red
+                                               << QStringList{"9", "9", "256"} << "";
+        row("decimal, leading zeros and a blank")
+            << false << QStringList{"007", "0", " 12"} << -1 << MakeRGB(7, 0, 12)
+            << QStringList{"7", "0", "12"} << "#07000C";
+        row("hex, lower case and a blank")
+            << true << QStringList{"ff", "80", " 0a"} << -1 << MakeRGB(255, 128, 10)
+            << QStringList{"FF", "80", "0A"} << "#FF800A";
+        row("hex, a decimal value is illegal") << true << QStringList{"128", "00", "00"} << 0 << red
+                                               << QStringList{"128", "00", "00"} << "";
+    }
 }
 
 void TestFrmMainTypedValues::setButton() {
+    QFETCH(QString, press);
     QFETCH(bool, hex);
     QFETCH(QStringList, typed);
     QFETCH(int, invalid);
@@ -110,7 +122,14 @@ void TestFrmMainTypedValues::setButton() {
     QVERIFY(f.ui().cmdSetColor->isEnabled());
     if (invalid >= 0)
         f.platform.AnswerNextMessage(ResultOK, IllegalValue);
-    Click(f.ui().cmdSetColor);
+    if (press == QLatin1String("click")) {
+        Click(f.ui().cmdSetColor);
+    } else {
+        QLineEdit* box = Boxes(f).at(press.back().digitValue());
+        box->setFocus(Qt::MouseFocusReason);
+        QTest::keyClick(box,
+                        press.startsWith(QLatin1String("Enter")) ? Qt::Key_Enter : Qt::Key_Return);
+    }
 
     QCOMPARE(f.Sliders(), sliders);
     QCOMPARE(f.core().CurrentColors[1], sliders);
@@ -234,6 +253,44 @@ void TestFrmMainTypedValues::refreshWhileEdited() {
     Click(f.ui().cmdSetColor);
     QCOMPARE(int(f.Sliders().Red), 1);
     VerifyShown(f);
+}
+
+void TestFrmMainTypedValues::returnWhileSetIsDisabled_data() {
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<int>("box");
+    QTest::newRow("the colour shown, Return in red") << false << 0;
+    QTest::newRow("the colour shown, Return in blue") << false << 2;
+    QTest::newRow("typing replaced by a slider, Return in green") << true << 1;
+}
+
+// Set disabled, Return does nothing: no message, no copy, and a Set that ran anyway would free the
+// switch that a refresh over typing leaves locked.
+void TestFrmMainTypedValues::returnWhileSetIsDisabled() {
+    QFETCH(bool, edited);
+    QFETCH(int, box);
+    WindowFixture f;
+    QVERIFY(f.LoadAndShow());
+    if (edited) {
+        Type(f.ui().txtSetGreen, QStringLiteral("77"));
+        f.ui().hsbBlue->setValue(40);
+    }
+    f.Tick(3);
+    const QStringList copiesBefore = f.platform.clipboardHistory;
+    const bool switchEnabled = f.ui().optSetDec->isEnabled();
+    QCOMPARE(switchEnabled, !edited);
+    QVERIFY(!f.ui().cmdSetColor->isEnabled());
+
+    QLineEdit* target = Boxes(f).at(box);
+    target->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(target, Qt::Key_Return);
+    f.Tick(3);
+
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.platform.clipboardHistory, copiesBefore);
+    QCOMPARE(f.Sliders(), MakeRGB(255, 0, edited ? 40 : 0));
+    QCOMPARE(f.ui().optSetDec->isEnabled(), switchEnabled);
+    QCOMPARE(f.ui().optSetHex->isEnabled(), switchEnabled);
+    QCOMPARE(QApplication::focusWidget(), target);
 }
 
 void TestFrmMainTypedValues::tabSelectsTheWholeValue_data() {
