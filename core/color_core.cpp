@@ -132,43 +132,6 @@ bool ColorCore::StartUp() {
     return !IsClosing;
 }
 
-void ColorCore::NewPalette() {
-    const Procedure procedure(*this);
-    try {
-        hooks_->LockUpdates();
-        SuppressEvents = true;
-        if (!PumpEvents())
-            return;
-        SetCaption(NewPaletteCaption);
-        SavedColors = DefaultPalette();
-        CurrentColors = DefaultPalette();
-        for (int b = MarkCount; b >= 1; --b) {
-            SelectMark(b);
-            if (IsClosing)
-                return;
-            hooks_->ShowSample(b, Pack(CurrentColors[b]));
-            hooks_->ShowCodeTexts(AllCodeTexts(CurrentColors[b]));
-        }
-        for (int i = 1; i <= MarkCount; ++i) {
-            SavedNames[i] = DefaultName;
-            SetName(i, DefaultName);
-        }
-        hooks_->SetSliders(CurrentColors[1]);
-        if (!PumpEvents())
-            return;
-        SuppressEvents = false;
-        hooks_->UnlockUpdates();
-        hooks_->CopyCodeToClipboard();
-    } catch (...) {
-        try {
-            hooks_->UnlockUpdates();
-        } catch (...) {
-            // Already on the way out; the fatal error below is what the user sees.
-        }
-        FatalError();
-    }
-}
-
 bool ColorCore::PaletteChanged() const {
     for (int i = 1; i <= MarkCount; ++i) {
         if (SavedColors[i] != CurrentColors[i] || SavedNames[i] != names_[i])
@@ -216,6 +179,17 @@ void ColorCore::ApplyColor(ColorRGB color) {
     // Taken by value: each slider's refresh may rewrite whatever the caller's colour lives in.
     const Act act(*this, PaletteAct::ColorChange);
     hooks_->SetSliders(color);
+}
+
+bool ColorCore::ApplyColorToMark(int mark, ColorRGB color) {
+    if (mark != SelectedMark) {
+        SelectMark(mark);
+        // The selection runs pending events: the program may be closing, or another mark won.
+        if (IsClosing || SelectedMark != mark)
+            return false;
+    }
+    ApplyColor(color);
+    return true;
 }
 
 void ColorCore::NotationSwitched() {

@@ -5,6 +5,7 @@
 #include "one_based.h"
 #include "palette_observer.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ inline const std::string PaletteChangedQuestion =
 inline const std::string FatalErrorText = "Kromvi encountered an unexpected error and must close.";
 
 const MarkColors& DefaultPalette();
+
+// Six marks as a command hands them to LoadMarks, and the state that counts as saved with them.
+struct LoadedMarks {
+    MarkColors Colors{};
+    MarkNames Names{};
+    MarkColors SavedColors{};
+    MarkNames SavedNames{};
+};
 
 // The program state and the procedures that change it. The main window shows the state through
 // the hooks and forwards the user's actions to the procedures; it keeps no copy of its own.
@@ -107,6 +116,13 @@ class ColorCore {
     // The start-up order. False when a fatal error ended it: the program must not go on.
     bool StartUp();
     void NewPalette();
+    // Puts six marks in place as Open does, in the frame of NewPalette: with the window frozen and
+    // the slider events held, every mark is selected from the last to the first so that each
+    // sample and code text is drawn, mark 1 ends up selected and its code is copied. `produce`
+    // runs once the window is frozen; no marks from it leave the palette as it was. False when
+    // nothing was put in place, or when the program began to close while events were pumped. An
+    // error unfreezes the window and goes on to the caller.
+    bool LoadMarks(const std::function<std::optional<LoadedMarks>()>& produce);
     bool PaletteChanged() const;
 
     // The mark selection: run whenever optColor(mark) is switched on, by the user or the program.
@@ -119,6 +135,10 @@ class ColorCore {
     // mark passes through the mixtures in between and the autocopy copies once. It is one act of
     // its own (a colour change) unless it runs inside a larger one.
     void ApplyColor(ColorRGB color);
+    // The same for a given mark: selected first unless it is the selected one. The selection runs
+    // pending events; false, with no colour applied, when the program began to close meanwhile or
+    // another selection won.
+    bool ApplyColorToMark(int mark, ColorRGB color);
     // Dec or Hex has just been switched on: the typed values in the new notation, and the code
     // copied. Inside the program's own slider moves it only changes the notation.
     void NotationSwitched();
@@ -126,6 +146,9 @@ class ColorCore {
     void UpdateColorProps();
     // A tick of the 100 ms clipboard timer.
     void ClipTimerTick();
+    // The clipboard timer counts its ticks from now: the third brings the samples back and copies
+    // the code once more (after a palette was opened or imported).
+    void RestartClipTicks() { ClipTicks = 0; }
     void SetAutoCopyFormat(int notation);
     // A code has just been put on the clipboard by hand in a form the autocopy does not write: an
     // autocopy still pending from the last change would overwrite it, so that one is passed over.
@@ -155,6 +178,13 @@ class ColorCore {
     bool PumpEvents();
 
   private:
+    // The frame that NewPalette and LoadMarks share. The window is frozen and the slider events
+    // held; `fill` puts the marks' state in place (false: nothing to put, the window is let go
+    // unless the program is closing); every mark is selected from the last to the first and drawn
+    // in the colours of `shown`; `finish` runs; mark 1's colour goes to the sliders, the events
+    // and the window are let go and mark 1's code is copied. False whenever it stopped early.
+    bool PlaceMarks(const std::function<bool()>& fill, const MarkColors& shown,
+                    const std::function<void()>& finish);
     void RefreshFromSliders();
     // Stores the name and tells the observers when it differs from the one held.
     void StoreName(int mark, const std::string& text);

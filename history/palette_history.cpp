@@ -97,11 +97,8 @@ void PaletteHistory::Apply(const Step& step, bool forward) {
         return;
     }
     for (const ColorChange& change : step.colors) {
-        if (core_.SelectedMark != change.mark)
-            core_.SelectMark(change.mark);
-        if (core_.IsClosing || core_.SelectedMark != change.mark)
+        if (!core_.ApplyColorToMark(change.mark, forward ? change.after : change.before))
             return;
-        core_.ApplyColor(forward ? change.after : change.before);
     }
     for (const NameChange& change : step.names)
         core_.SetName(change.mark, forward ? change.after : change.before);

@@ -29,13 +29,7 @@ void CodeCommands::PasteCode() {
 }
 
 void CodeCommands::DropColor(int mark, ColorRGB color) {
-    if (mark != 0 && mark != core_.SelectedMark) {
-        core_.SelectMark(mark);
-        // The selection runs pending events: the program may be closing, or another mark won.
-        if (core_.IsClosing || core_.SelectedMark != mark)
-            return;
-    }
-    core_.ApplyColor(color);
+    core_.ApplyColorToMark(mark == 0 ? core_.SelectedMark : mark, color);
 }
 
 } // namespace kromvi

@@ -3,7 +3,6 @@
 #include "core/notation.h"
 #include "exchange_commands.h"
 #include "palette_exchange/exchange_file.h"
-#include "shell/file_commands/mark_loader.h"
 #include "shell/platform/platform.h"
 
 #include <QDir>
@@ -57,7 +56,7 @@ void ExchangeCommands::ImportPalette() {
     window_.hsbRed->setFocus();
     // The samples come back with the clipboard timer's third tick from now, which also copies the
     // code once more, as after Open.
-    core_.ClipTicks = 0;
+    core_.RestartClipTicks();
 }
 
 bool ExchangeCommands::ApplyImported(const ImportedMarks& marks) {
@@ -65,7 +64,7 @@ bool ExchangeCommands::ApplyImported(const ImportedMarks& marks) {
     // new palette itself.
     MarkNames defaultNames{};
     defaultNames.items.fill(DefaultName);
-    return LoadMarks(core_, [&]() -> std::optional<LoadedMarks> {
+    return core_.LoadMarks([&]() -> std::optional<LoadedMarks> {
         return LoadedMarks{marks.Colors, marks.Names, DefaultPalette(), defaultNames};
     });
 }

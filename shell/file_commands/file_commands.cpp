@@ -140,7 +140,7 @@ void FileCommands::OpenChosenFile(const QString& path) {
         window_.hsbRed->setFocus();
         // The samples come back with the clipboard timer's third tick from now, which also copies
         // the code once more.
-        core_.ClipTicks = 0;
+        core_.RestartClipTicks();
     } else {
         window_.picSampleContainer->setEnabled(true);
         ShowWarning(OpenFileMessage(path, QStringLiteral("This file has not been made in Kromvi "

@@ -1,13 +1,12 @@
 // The palette loader: the lines of the file read last, applied to the six marks and the window.
 
 #include "file_commands.h"
-#include "mark_loader.h"
 #include "palette_file/palette_file.h"
 
 namespace kromvi {
 
 bool FileCommands::LoadPaletteFile() {
-    return LoadMarks(core_, [this]() -> std::optional<LoadedMarks> {
+    return core_.LoadMarks([this]() -> std::optional<LoadedMarks> {
         std::optional<ParsedPalette> parsed;
         try {
             parsed = ParsePaletteLines(paletteFileLines_);

@@ -1,7 +1,6 @@
 // A palette that New, Open or Import replaced, or that one of them gave, put back by Undo or Redo.
 
 #include "file_commands.h"
-#include "mark_loader.h"
 
 namespace kromvi {
 
@@ -16,7 +15,7 @@ void FileCommands::RestorePalette(const MarkColors& colors, const MarkNames& nam
         if (const std::optional<KnownContent::Saved> known = known_.SavedState(file))
             saved = *known;
     }
-    if (!LoadMarks(core_, [&]() -> std::optional<LoadedMarks> {
+    if (!core_.LoadMarks([&]() -> std::optional<LoadedMarks> {
             return LoadedMarks{colors, names, saved.colors, saved.names};
         }))
         return;
