@@ -250,19 +250,24 @@ void HelpWindow::OpenLink(const QUrl& link) {
 }
 
 void HelpWindow::OpenExternal(const QUrl& address) {
-    bool opened = false;
-    try {
-        opened = platform_.OpenAddress(address.toString());
-    } catch (...) {
-    }
-    if (opened)
-        return;
     const bool mail = address.scheme().compare(QLatin1String("mailto"), Qt::CaseInsensitive) == 0;
+    Platform& platform = platform_;
+    const auto problem = [&platform, mail] {
+        try {
+            platform.ShowMessage(mail ? QStringLiteral("Problem with mail client.")
+                                      : QStringLiteral("Problem with browser."),
+                                 MessageButtons::OK, MessageIcon::Warning,
+                                 QStringLiteral("Kromvi"));
+        } catch (...) {
+        }
+    };
     try {
-        platform_.ShowMessage(mail ? QStringLiteral("Problem with mail client.")
-                                   : QStringLiteral("Problem with browser."),
-                              MessageButtons::OK, MessageIcon::Warning, QStringLiteral("Kromvi"));
+        platform_.OpenAddress(address.toString(), [problem](bool opened) {
+            if (!opened)
+                problem();
+        });
     } catch (...) {
+        problem();
     }
 }
 

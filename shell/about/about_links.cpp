@@ -9,6 +9,14 @@ void Problem(Platform& platform, const QString& text) {
     platform.ShowMessage(text, MessageButtons::OK, MessageIcon::Warning, QStringLiteral("Kromvi"));
 }
 
+// The opener's answer comes from the event loop, where an error has nowhere to go.
+void QuietProblem(Platform& platform, const QString& text) {
+    try {
+        Problem(platform, text);
+    } catch (...) {
+    }
+}
+
 } // namespace
 
 QString HomePageAddress() {
@@ -23,33 +31,34 @@ QString VersionText() {
     return QStringLiteral("Version %1.%2").arg(KROMVI_VERSION_MAJOR).arg(KROMVI_VERSION_MINOR);
 }
 
-bool ShellOpenDocument(Platform& platform, const QString& text) {
-    return platform.OpenAddress(text);
+void ShellOpenDocument(Platform& platform, const QString& text, Platform::OpenerDone done) {
+    platform.OpenAddress(text, std::move(done));
 }
 
-bool ShellOpenMail(Platform& platform, const QString& address) {
-    return platform.OpenAddress(QStringLiteral("mailto:") + address);
+void ShellOpenMail(Platform& platform, const QString& address, Platform::OpenerDone done) {
+    platform.OpenAddress(QStringLiteral("mailto:") + address, std::move(done));
 }
 
 void OpenWebLink(Platform& platform, const QString& address) {
-    bool opened = false;
     try {
-        opened = ShellOpenDocument(platform, address);
+        ShellOpenDocument(platform, address, [&platform](bool opened) {
+            if (!opened)
+                QuietProblem(platform, QStringLiteral("Problem with browser."));
+        });
     } catch (...) {
-    }
-    // The desktop may refuse without an error; that is a failure the user must hear of too.
-    if (!opened)
         Problem(platform, QStringLiteral("Problem with browser."));
+    }
 }
 
 void OpenMailLink(Platform& platform, const QString& address) {
-    bool opened = false;
     try {
-        opened = ShellOpenMail(platform, address);
+        ShellOpenMail(platform, address, [&platform](bool opened) {
+            if (!opened)
+                QuietProblem(platform, QStringLiteral("Problem with mail client."));
+        });
     } catch (...) {
-    }
-    if (!opened)
         Problem(platform, QStringLiteral("Problem with mail client."));
+    }
 }
 
 } // namespace kromvi

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "shell/platform/platform.h"
+
 #include <QString>
 
 namespace kromvi {
-
-class Platform;
 
 // Settings fixed when the program is built.
 QString HomePageAddress();
@@ -13,13 +13,13 @@ QString FeedbackAddress();
 QString VersionText();
 
 // Opens a web address with the user's browser, or a mail to `address` with the user's mail
-// program. False when the desktop could not start it; may throw.
-bool ShellOpenDocument(Platform& platform, const QString& text);
-bool ShellOpenMail(Platform& platform, const QString& address);
+// program; `done` hears later whether that worked. May throw.
+void ShellOpenDocument(Platform& platform, const QString& text, Platform::OpenerDone done);
+void ShellOpenMail(Platform& platform, const QString& address, Platform::OpenerDone done);
 
-// The link commands: open, and on any failure (an error, or the desktop's refusal) say
-// "Problem with browser." or "Problem with mail client.". An error of the message itself is
-// passed on.
+// The link commands: open, and on any failure (an error at once, or the opener's failure heard
+// later) say "Problem with browser." or "Problem with mail client.". An error of the message
+// shown at once is passed on.
 void OpenWebLink(Platform& platform, const QString& address);
 void OpenMailLink(Platform& platform, const QString& address);
 

@@ -164,7 +164,17 @@ void FileCommands::OpenPaletteInNotepad() {
             return;
         // An existing regular file only; the viewer gets the path as one argument.
         if (QFileInfo(path).isFile()) {
-            platform_.OpenInTextViewer(path);
+            // The viewer's failure is heard later, from the event loop, when this command is long
+            // over; the message is all that is left to do then.
+            platform_.OpenInTextViewer(path, [&platform = platform_](bool opened) {
+                if (opened)
+                    return;
+                try {
+                    platform.ShowMessage(NotepadFailedText, MessageButtons::OK,
+                                         MessageIcon::Warning, Title);
+                } catch (...) {
+                }
+            });
             return;
         }
     } catch (...) {

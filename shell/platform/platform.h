@@ -56,11 +56,16 @@ class Platform {
     virtual FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
                                                const QStringList& filters) = 0;
 
+    // What the desktop's opener made of a file or address: false when it could not start or
+    // failed; true when it worked, or was still running a few seconds after its start (it may
+    // wait for the program it started until that closes). Runs once, always later, from the
+    // event loop, and never once the platform is gone.
+    using OpenerDone = std::function<void(bool opened)>;
     // Shows a text file in the desktop's text viewer. The path is one argument, never a command
-    // line. Throws when the viewer cannot be started.
-    virtual void OpenInTextViewer(const QString& path) = 0;
-    // Opens a web address or a "mailto:" address with the user's program for it. False on failure.
-    virtual bool OpenAddress(const QString& address) = 0;
+    // line. May throw.
+    virtual void OpenInTextViewer(const QString& path, OpenerDone done) = 0;
+    // Opens a web address or a "mailto:" address with the user's program for it. May throw.
+    virtual void OpenAddress(const QString& address, OpenerDone done) = 0;
 
     // Bits per pixel of the primary screen. May throw.
     virtual int ColorDepth() = 0;

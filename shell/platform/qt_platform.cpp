@@ -1,5 +1,6 @@
 #include "qt_platform.h"
 
+#include "opener_run.h"
 #include "screen_source.h"
 #include "text_file_dialog.h"
 
@@ -7,12 +8,13 @@
 #include <QClipboard>
 #include <QCursor>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <algorithm>
@@ -163,18 +165,25 @@ Platform::FileChoice QtPlatform::GetFilteredOpenFileName(QWidget* owner, const Q
     return ChooseFilteredFile(owner, title, filters, QFileDialog::AcceptOpen);
 }
 
-void QtPlatform::OpenInTextViewer(const QString& path) {
+void QtPlatform::OpenInTextViewer(const QString& path, OpenerDone done) {
 #ifdef Q_OS_WIN
-    const bool started = QProcess::startDetached(QStringLiteral("notepad.exe"), {path});
+    OpenerRun::Start("notepad.exe", QFile::encodeName(path), opener_.patience, std::move(done),
+                     openerRuns_.get());
 #else
-    const bool started = QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    // As an address: an opener reads no option from it, whatever the file's name.
+    OpenerRun::Start(QFile::encodeName(opener_.program), QUrl::fromLocalFile(path).toEncoded(),
+                     opener_.patience, std::move(done), openerRuns_.get());
 #endif
-    if (!started)
-        throw std::runtime_error("the text viewer could not be started");
 }
 
-bool QtPlatform::OpenAddress(const QString& address) {
-    return QDesktopServices::openUrl(QUrl(address));
+void QtPlatform::OpenAddress(const QString& address, OpenerDone done) {
+#ifdef Q_OS_WIN
+    const bool opened = QDesktopServices::openUrl(QUrl(address));
+    QTimer::singleShot(0, openerRuns_.get(), [opened, done = std::move(done)] { done(opened); });
+#else
+    OpenerRun::Start(QFile::encodeName(opener_.program), QUrl(address).toEncoded(),
+                     opener_.patience, std::move(done), openerRuns_.get());
+#endif
 }
 
 int QtPlatform::ColorDepth() {
@@ -245,7 +254,8 @@ QString QtPlatform::ProgramDirectory() {
 
 // --- Screen colour picker ---
 
-QtPlatform::QtPlatform() : screen_(ScreenSource::Create()) {}
+QtPlatform::QtPlatform()
+    : openerRuns_(std::make_unique<QObject>()), screen_(ScreenSource::Create()) {}
 
 QtPlatform::~QtPlatform() = default;
 

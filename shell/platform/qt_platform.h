@@ -3,6 +3,7 @@
 #include "platform.h"
 
 #include <QPointer>
+#include <chrono>
 #include <memory>
 
 namespace kromvi {
@@ -26,8 +27,14 @@ class QtPlatform : public Platform {
                                        const QStringList& filters) override;
     FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
                                        const QStringList& filters) override;
-    void OpenInTextViewer(const QString& path) override;
-    bool OpenAddress(const QString& address) override;
+    void OpenInTextViewer(const QString& path, OpenerDone done) override;
+    void OpenAddress(const QString& address, OpenerDone done) override;
+    // The desktop's opener and how long its answer is awaited; tests put a stand-in there.
+    struct Opener {
+        QString program = QStringLiteral("xdg-open");
+        std::chrono::milliseconds patience{4000};
+    };
+    void SetOpener(const Opener& opener) { opener_ = opener; }
     int ColorDepth() override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
@@ -47,6 +54,10 @@ class QtPlatform : public Platform {
     bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
 
   private:
+    Opener opener_;
+    // The parent of the openers awaited: they go, unheard, with the platform.
+    std::unique_ptr<QObject> openerRuns_;
+
     // One frozen window at a time, as the callers expect; a QPointer because the window may be
     // gone by the time the freeze is released.
     QPointer<QWidget> locked_;

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+#include <memory>
 
 using namespace kromvi;
 
@@ -157,17 +158,22 @@ void TestAboutWindow::linkOpens_data() {
     QTest::addColumn<bool>("bySpace");
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<bool>("throws");
+    QTest::addColumn<bool>("closedFirst");
     QTest::addColumn<QString>("message");
-    QTest::newRow("home page") << false << false << true << false << "";
-    QTest::newRow("home page by the keyboard") << false << true << true << false << "";
-    QTest::newRow("home page, error") << false << false << true << true << "Problem with browser.";
-    // The desktop's refusal is reported too, though it raises no error.
-    QTest::newRow("home page, refused")
-        << false << false << false << false << "Problem with browser.";
-    QTest::newRow("mail") << true << false << true << false << "";
-    QTest::newRow("mail, error") << true << false << true << true << "Problem with mail client.";
-    QTest::newRow("mail, refused")
-        << true << false << false << false << "Problem with mail client.";
+    QTest::newRow("home page") << false << false << true << false << false << "";
+    QTest::newRow("home page by the keyboard") << false << true << true << false << false << "";
+    QTest::newRow("home page, error")
+        << false << false << true << true << false << "Problem with browser.";
+    // The opener starts, then fails: reported when it ends, though no call raised an error.
+    QTest::newRow("home page, the opener fails")
+        << false << false << false << false << false << "Problem with browser.";
+    QTest::newRow("mail") << true << false << true << false << false << "";
+    QTest::newRow("mail, error") << true << false << true << true << false
+                                 << "Problem with mail client.";
+    QTest::newRow("mail, the opener fails")
+        << true << false << false << false << false << "Problem with mail client.";
+    QTest::newRow("mail, the opener fails after the window closed")
+        << true << false << false << false << true << "Problem with mail client.";
 }
 
 void TestAboutWindow::linkOpens() {
@@ -175,18 +181,18 @@ void TestAboutWindow::linkOpens() {
     QFETCH(bool, bySpace);
     QFETCH(bool, succeeds);
     QFETCH(bool, throws);
+    QFETCH(bool, closedFirst);
     QFETCH(QString, message);
     FakePlatform platform;
-    platform.openAddressSucceeds = succeeds;
     if (throws)
         platform.Fail(FakePlatform::Op::OpenAddress);
     if (!message.isEmpty())
         platform.AnswerNextMessage(ResultOK, message);
-    frmAbout about(platform, nullptr);
-    about.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    auto about = std::make_unique<frmAbout>(platform, nullptr);
+    about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(about.get()));
 
-    LinkLabel* link = mail ? about.lblMailLink : about.lblLink;
+    LinkLabel* link = mail ? about->lblMailLink : about->lblLink;
     if (bySpace) {
         link->setFocus();
         QTest::keyClick(link, Qt::Key_Space);
@@ -197,6 +203,15 @@ void TestAboutWindow::linkOpens() {
         mail ? QStringLiteral("mailto:") + FeedbackAddress() : HomePageAddress();
     QCOMPARE(platform.Calls(FakePlatform::Op::OpenAddress), 1);
     QCOMPARE(platform.openedAddresses, throws ? QStringList{} : QStringList{address});
+    // An error is told at once; the opener's own answer only when it comes.
+    QCOMPARE(platform.messages.size(), throws ? 1 : 0);
+    QCOMPARE(platform.OpenersRunning(), throws ? 0 : 1);
+    QVERIFY(about->isVisible());
+    if (closedFirst)
+        about.reset();
+    if (!throws)
+        platform.FinishOpener(succeeds);
+
     QCOMPARE(platform.messages.size(), message.isEmpty() ? 0 : 1);
     if (!message.isEmpty()) {
         const FakePlatform::Message& shown = platform.messages.front();
@@ -205,7 +220,8 @@ void TestAboutWindow::linkOpens() {
         QCOMPARE(shown.buttons, MessageButtons::OK);
     }
     // The window stays open.
-    QVERIFY(about.isVisible());
+    if (!closedFirst)
+        QVERIFY(about->isVisible());
 }
 
 void TestAboutWindow::enterAfterALinkClickPressesOK_data() {

@@ -94,19 +94,25 @@ void TestApplicationHelp::homePage_data() {
     QTest::addColumn<bool>("succeeds");
     QTest::addColumn<QString>("message");
     QTest::newRow("opened") << true << "";
-    QTest::newRow("refused") << false << "Problem with browser.";
+    QTest::newRow("the opener fails") << false << "Problem with browser.";
 }
 
 void TestApplicationHelp::homePage() {
     QFETCH(bool, succeeds);
     QFETCH(QString, message);
     Program program(false);
-    program.platform.openAddressSucceeds = succeeds;
     if (!message.isEmpty())
         program.platform.AnswerNextMessage(ResultOK, message);
     program.window().menus().mnuHomePage->trigger();
     QCOMPARE(program.platform.openedAddresses, QStringList{HomePageAddress()});
+    QVERIFY(program.platform.messages.isEmpty());
+    program.platform.FinishOpener(succeeds);
     QCOMPARE(program.platform.messages.size(), message.isEmpty() ? 0 : 1);
+    if (!message.isEmpty()) {
+        QCOMPARE(program.platform.messages.first().icon, MessageIcon::Warning);
+        QCOMPARE(program.platform.messages.first().buttons, MessageButtons::OK);
+        QCOMPARE(program.platform.messages.first().title, QStringLiteral("Kromvi"));
+    }
     QVERIFY(!program.window().core().IsClosing);
 }
 

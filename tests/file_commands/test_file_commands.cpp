@@ -726,17 +726,20 @@ void TestFileCommands::eventsDuringAnOpen() {
 void TestFileCommands::textViewer_data() {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<bool>("viewerFails");
+    QTest::addColumn<int>("opener"); // what the opener ends with: 1 success, 0 failure, -1 none
     QTest::addColumn<bool>("shown");
-    QTest::newRow("blanks and semicolon") << "my pal; rm -rf x.txt" << false << true;
-    QTest::newRow("missing file") << "missing.txt" << false << false;
-    QTest::newRow("a folder") << "folder.txt" << false << false;
-    QTest::newRow("viewer fails to start") << "my pal; rm -rf x.txt" << true << false;
-    QTest::newRow("dialog cancelled") << "" << false << true;
+    QTest::newRow("blanks and semicolon") << "my pal; rm -rf x.txt" << false << 1 << true;
+    QTest::newRow("missing file") << "missing.txt" << false << -1 << false;
+    QTest::newRow("a folder") << "folder.txt" << false << -1 << false;
+    QTest::newRow("viewer fails to start") << "my pal; rm -rf x.txt" << true << -1 << false;
+    QTest::newRow("the opener starts, then fails") << "a.txt" << false << 0 << false;
+    QTest::newRow("dialog cancelled") << "" << false << -1 << true;
 }
 
 void TestFileCommands::textViewer() {
     QFETCH(QString, chosen);
     QFETCH(bool, viewerFails);
+    QFETCH(int, opener);
     QFETCH(bool, shown);
     FilesFixture f;
     QVERIFY(f.Load());
@@ -754,12 +757,22 @@ void TestFileCommands::textViewer() {
         f.platform.AnswerNextMessage(ResultOK, NotepadFailedText);
 
     f.menus().mnuFileOpenInNotepad->trigger();
+    // The command is over before the opener answers; its failure is told only then.
+    const int questions = 1;
+    QCOMPARE(f.platform.messages.size(), questions + (!shown && opener < 0 ? 1 : 0));
+    QCOMPARE(f.platform.OpenersRunning(), opener < 0 ? 0 : 1);
+    if (opener >= 0)
+        f.platform.FinishOpener(opener == 1);
 
-    if (shown && !chosen.isEmpty())
+    if (opener >= 0)
         QCOMPARE(f.platform.textViewerPaths, QStringList{f.Path(chosen)});
-    if (!shown) {
+    else
         QVERIFY(f.platform.textViewerPaths.isEmpty());
+    QCOMPARE(f.platform.messages.size(), questions + (shown ? 0 : 1));
+    if (!shown) {
+        QCOMPARE(f.platform.messages.last().text, NotepadFailedText);
         QCOMPARE(f.platform.messages.last().icon, MessageIcon::Warning);
+        QCOMPARE(f.platform.messages.last().buttons, MessageButtons::OK);
         QCOMPARE(f.platform.messages.last().title, QStringLiteral("Kromvi"));
     }
     QCOMPARE(f.platform.PendingMessageAnswers(), 0);

@@ -240,13 +240,17 @@ void TestHelpWindow::outsideLinks() {
     QFETCH(QString, opened);
     QFETCH(QString, message);
     Fixture f;
-    f.platform.openAddressSucceeds = succeeds;
     if (!message.isEmpty())
         f.platform.AnswerNextMessage(ResultOK, message);
     HelpWindow* window = f.Open();
     QVERIFY(window);
     emit window->browser()->anchorClicked(QUrl(link));
     QCOMPARE(f.platform.openedAddresses, opened.isEmpty() ? QStringList{} : QStringList{opened});
+    // The opener's failure is told when it ends, not before.
+    QVERIFY(f.platform.messages.isEmpty());
+    QCOMPARE(f.platform.OpenersRunning(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty())
+        f.platform.FinishOpener(succeeds);
     QCOMPARE(f.platform.messages.size(), message.isEmpty() ? 0 : 1);
     QCOMPARE(PagePath(*window), QStringLiteral("/kromvi1.htm"));
 }

@@ -14,6 +14,9 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
+#include <chrono>
+#include <csignal>
+#include <sys/wait.h>
 
 using namespace kromvi;
 
@@ -30,6 +33,58 @@ class Window : public QWidget {
         ++closeEvents;
         event->setAccepted(!refuse);
     }
+};
+
+// A stand-in for the desktop's opener: writes its arguments, one a line, and its process number
+// into files of its folder, then does what the test asked of it.
+struct Opener {
+    QTemporaryDir dir;
+    QString program;
+
+    explicit Opener(const QString& behaviour) {
+        program = dir.filePath(QStringLiteral("opener"));
+        QFile script(program);
+        if (!script.open(QIODevice::WriteOnly))
+            return;
+        script.write(QStringLiteral("#!/bin/sh\n"
+                                    "printf '%s\\n' \"$#\" \"$@\" > '%1/arguments.tmp'\n"
+                                    "mv '%1/arguments.tmp' '%1/arguments'\n"
+                                    "echo $$ > '%1/pid'\n"
+                                    "%2\n")
+                         .arg(dir.path(), behaviour)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QStringList Arguments() const {
+        QFile file(dir.filePath(QStringLiteral("arguments")));
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+        lines.removeLast();
+        return lines;
+    }
+
+    int Pid() const {
+        QFile file(dir.filePath(QStringLiteral("pid")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+    }
+};
+
+// A process that has ended and been reaped has no entry left; one that ended unreaped is a zombie.
+QString ProcessState(int pid) {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return QStringLiteral("gone");
+    const QByteArray line = stat.readAll();
+    const int end = line.lastIndexOf(')');
+    return end < 0 ? QString() : QString::fromLatin1(line.mid(end + 2, 1));
+}
+
+struct Answer {
+    int calls = 0;
+    bool opened = false;
 };
 
 } // namespace
@@ -49,6 +104,10 @@ class TestQtPlatform : public QObject {
     void textFileDialogs();
     void filteredFileDialogs_data();
     void filteredFileDialogs();
+    void openerResult_data();
+    void openerResult();
+    void openerStillRunningIsReapedWhenItEnds();
+    void openerLeftRunningWithThePlatform();
 };
 
 void TestQtPlatform::clipboardHoldsExactlyTheText() {
@@ -288,6 +347,125 @@ void TestQtPlatform::filteredFileDialogs() {
     QTRY_COMPARE(listed(), QStringList({"SPRING.GPL", "summer.gpl"}));
     dialog.selectNameFilter(filters[2]);
     QTRY_COMPARE(listed(), QStringList({"winter.ase"}));
+}
+
+void TestQtPlatform::openerResult_data() {
+    QTest::addColumn<QString>("behaviour");
+    QTest::addColumn<QString>("what"); // "file" or an address
+    QTest::addColumn<QString>("argument");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("a file, the opener exits 3 at once")
+        << "exit 3"
+        << "file"
+        << "file:///tmp/my%20pal;%20rm%20-rf%20x.txt" << false;
+    QTest::newRow("a file, the opener exits 0")
+        << "exit 0"
+        << "file"
+        << "file:///tmp/my%20pal;%20rm%20-rf%20x.txt" << true;
+    QTest::newRow("a file, the opener keeps running")
+        << "exec sleep 600"
+        << "file"
+        << "file:///tmp/my%20pal;%20rm%20-rf%20x.txt" << true;
+    QTest::newRow("the home page, the opener exits 3")
+        << "exit 3"
+        << "https://example.org/a b?c=d;e"
+        << "https://example.org/a%20b?c=d;e" << false;
+    QTest::newRow("the home page, the opener exits 0") << "exit 0"
+                                                       << "https://example.org/"
+                                                       << "https://example.org/" << true;
+    QTest::newRow("mail, the opener keeps running") << "exec sleep 600"
+                                                    << "mailto:someone@example.org"
+                                                    << "mailto:someone@example.org" << true;
+    QTest::newRow("mail, the opener is killed") << "kill -9 $$"
+                                                << "mailto:someone@example.org"
+                                                << "mailto:someone@example.org" << false;
+}
+
+// The answer comes from the event loop, never inside the call, and once; the file or address is
+// the opener's one argument.
+void TestQtPlatform::openerResult() {
+    QFETCH(QString, behaviour);
+    QFETCH(QString, what);
+    QFETCH(QString, argument);
+    QFETCH(bool, opened);
+    Opener opener(behaviour);
+    QtPlatform platform;
+    platform.SetOpener({opener.program, std::chrono::milliseconds(300)});
+    Answer answer;
+    const auto done = [&answer](bool result) {
+        ++answer.calls;
+        answer.opened = result;
+    };
+    if (what == QLatin1String("file"))
+        platform.OpenInTextViewer(QStringLiteral("/tmp/my pal; rm -rf x.txt"), done);
+    else
+        platform.OpenAddress(what, done);
+    QCOMPARE(answer.calls, 0);
+
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 30000);
+    QCOMPARE(answer.opened, opened);
+    QCOMPARE(opener.Arguments(), (QStringList{QStringLiteral("1"), argument}));
+    const int pid = opener.Pid();
+    QVERIFY(pid > 0);
+    if (behaviour.startsWith(QLatin1String("exec sleep")))
+        ::kill(pid, SIGTERM);
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(pid), QStringLiteral("gone"), 30000);
+    QCOMPARE(answer.calls, 1);
+}
+
+void TestQtPlatform::openerStillRunningIsReapedWhenItEnds() {
+    // An opener that cannot start fails, as one that exits with a failure does.
+    QtPlatform platform;
+    platform.SetOpener({QStringLiteral("/nonexistent/opener"), std::chrono::milliseconds(300)});
+    Answer missing;
+    platform.OpenAddress(QStringLiteral("https://example.org/"), [&missing](bool result) {
+        ++missing.calls;
+        missing.opened = result;
+    });
+    QCOMPARE(missing.calls, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(missing.calls, 1, 30000);
+    QVERIFY(!missing.opened);
+
+    // Told success while it runs on; its end, long after, leaves no zombie behind.
+    Opener opener(QStringLiteral("while [ ! -e \"$(dirname \"$0\")/end\" ]; do sleep 0.05; done"));
+    platform.SetOpener({opener.program, std::chrono::milliseconds(200)});
+    Answer answer;
+    platform.OpenAddress(QStringLiteral("https://example.org/"), [&answer](bool result) {
+        ++answer.calls;
+        answer.opened = result;
+    });
+    QTRY_COMPARE_WITH_TIMEOUT(answer.calls, 1, 30000);
+    QVERIFY(answer.opened);
+    const int pid = opener.Pid();
+    QVERIFY(pid > 0);
+    QVERIFY(ProcessState(pid) != QLatin1String("gone"));
+    QFile end(opener.dir.filePath(QStringLiteral("end")));
+    QVERIFY(end.open(QIODevice::WriteOnly));
+    end.close();
+    QTRY_COMPARE_WITH_TIMEOUT(ProcessState(pid), QStringLiteral("gone"), 30000);
+    QCOMPARE(answer.calls, 1);
+}
+
+// The platform goes before the opener answers: the opener is not killed, and nobody hears.
+void TestQtPlatform::openerLeftRunningWithThePlatform() {
+    Opener opener(QStringLiteral("exec sleep 600"));
+    Answer answer;
+    {
+        QtPlatform platform;
+        platform.SetOpener({opener.program, std::chrono::milliseconds(60000)});
+        platform.OpenAddress(QStringLiteral("https://example.org/"),
+                             [&answer](bool) { ++answer.calls; });
+        QTRY_VERIFY_WITH_TIMEOUT(opener.Pid() > 0, 30000);
+    }
+    const int pid = opener.Pid();
+    QCoreApplication::processEvents();
+    QCOMPARE(answer.calls, 0);
+    const QString state = ProcessState(pid);
+    QVERIFY2(state != QLatin1String("gone") && state != QLatin1String("Z"), qPrintable(state));
+    ::kill(pid, SIGKILL);
+    // Ours to reap now that nobody watches it.
+    bool reaped = false;
+    QTRY_VERIFY_WITH_TIMEOUT(reaped = reaped || ::waitpid(pid, nullptr, WNOHANG) == pid, 30000);
 }
 
 QTEST_MAIN(TestQtPlatform)

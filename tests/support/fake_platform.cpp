@@ -219,15 +219,27 @@ Platform::FileChoice FakePlatform::GetFilteredOpenFileName(QWidget* owner, const
     return choice;
 }
 
-void FakePlatform::OpenInTextViewer(const QString& path) {
+void FakePlatform::OpenInTextViewer(const QString& path, OpenerDone done) {
     Enter(Op::OpenInTextViewer);
     textViewerPaths.append(path);
+    openers_.push_back(std::move(done));
 }
 
-bool FakePlatform::OpenAddress(const QString& address) {
+void FakePlatform::OpenAddress(const QString& address, OpenerDone done) {
     Enter(Op::OpenAddress);
     openedAddresses.append(address);
-    return openAddressSucceeds;
+    openers_.push_back(std::move(done));
+}
+
+void FakePlatform::FinishOpener(bool opened) {
+    if (openers_.empty()) {
+        Unexpected(QStringLiteral("an opener's answer with no opener running"));
+        return;
+    }
+    const OpenerDone done = std::move(openers_.front());
+    openers_.pop_front();
+    if (done)
+        done(opened);
 }
 
 int FakePlatform::ColorDepth() {

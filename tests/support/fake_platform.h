@@ -93,7 +93,10 @@ class FakePlatform : public Platform {
     bool processQtEvents = false;
 
     int colorDepth = 32;
-    bool openAddressSucceeds = true;
+    // The text viewers and addresses asked for whose opener has not answered yet, oldest first.
+    // FinishOpener answers the oldest, as the desktop's opener would from the event loop.
+    int OpenersRunning() const { return static_cast<int>(openers_.size()); }
+    void FinishOpener(bool opened);
 
     // --- Records ------------------------------------------------------------------------------
     QList<Message> messages;
@@ -130,8 +133,8 @@ class FakePlatform : public Platform {
                                        const QStringList& filters) override;
     FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
                                        const QStringList& filters) override;
-    void OpenInTextViewer(const QString& path) override;
-    bool OpenAddress(const QString& address) override;
+    void OpenInTextViewer(const QString& path, OpenerDone done) override;
+    void OpenAddress(const QString& address, OpenerDone done) override;
     int ColorDepth() override;
     void SetCapture(QWidget* widget) override;
     void ReleaseCapture() override;
@@ -197,6 +200,7 @@ class FakePlatform : public Platform {
     std::map<Op, int> calls_;
     std::deque<Pending> pending_;
     std::deque<std::function<void()>> heldInput_;
+    std::deque<OpenerDone> openers_;
 
     // --- File commands ------------------------------------------------------------------------
   public:
