@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end: Undo and Redo through real keys in a real X server. Set, a click on the colour bar,
 # a name typed and New answered No; then Ctrl+Z brings each back in turn and Ctrl+Y and
-# Ctrl+Shift+Z do them again. Colours are read from the screen, names from the name box, codes from
-# the clipboard, and the Edit menu's items as a screen reader reads them (AT-SPI, on a private
-# session bus).
+# Ctrl+Shift+Z do them again. Colours are read from the screen, codes from the clipboard, and the
+# name box and the Edit menu's items as a screen reader reads them (AT-SPI, on a private session
+# bus).
 #   undo_redo_e2e.sh <path to the kromvi executable>
 set -euo pipefail
 
@@ -34,14 +34,15 @@ menu_is() {
   items_match() { [ "$(menu_items)" = "$want" ]; }
   wait_for "the Edit menu does not read '$want' but '$(menu_items)'" items_match
 }
-# What name box 2 holds: a click selects it whole (the first click since the focus was elsewhere),
-# Ctrl+C copies it. The focus stays in the box.
+# What name box 2 holds, as a screen reader reads it: a copy through the clipboard would race the
+# autocopy that an Undo or Redo leaves pending. A click first puts the focus in the box, where the
+# keys below expect it.
+name2_text() { /usr/bin/python3 "$here/control_text.py" "Name of colour mark 2"; }
 name2_is() {
   xdotool windowfocus --sync "$window"
   click "${name2[@]}"
-  xdotool key --clearmodifiers ctrl+a ctrl+c
-  wait_for "name box 2 does not hold '$1' (clipboard: '$(xclip -o -selection clipboard)')" \
-    clipboard_is "$1"
+  holds() { [ "$(name2_text)" = "$1" ]; }
+  wait_for "name box 2 does not hold '$1'" holds "$1"
 }
 key() {
   xdotool windowfocus --sync "$window"
