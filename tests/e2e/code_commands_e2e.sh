@@ -79,11 +79,15 @@ pixel_is "${sample1[@]}" "#191970" || fail "the refused text changed mark 1"
 echo "Paste Code: 3366CC refused with its message"
 
 # 4. Drags from another X client: press on its window, move onto the target in steps, release.
-drag_from_fixture() { # <what> <x> <y> in the client area
+# Each drag has a fixture of its own, which is gone before the next one starts: an earlier fixture
+# left at the same place could take the press and drag its own data.
+fixture_shown() { grep -q shown "$work/drag.log" && window_shown "Kromvi drag fixture"; }
+fixture_gone() { ! window_shown "Kromvi drag fixture"; }
+drag_from_fixture() { # <what> <x> <y> in the client area; prints dropped or refused
+  wait_for "the previous drag fixture is still shown" fixture_gone
   "$drag_fixture" "$1" 1000 600 >"$work/drag.log" 2>&1 &
-  e2e_pids+=($!)
-  drag_shown() { grep -q shown "$work/drag.log"; }
-  wait_for "the drag fixture did not appear" drag_shown
+  local fixture=$!
+  wait_for "the drag fixture did not appear" fixture_shown
   eval "$(xdotool getwindowgeometry --shell "$window")"
   local x=$((X + $2)) y=$((Y + menubar + $3))
   xdotool mousemove 1050 650 mousedown 1
@@ -96,6 +100,8 @@ drag_from_fixture() { # <what> <x> <y> in the client area
   drag_ended() { grep -q 'dropped\|refused' "$work/drag.log"; }
   wait_for "the drag did not end" drag_ended
   grep -o 'dropped\|refused' "$work/drag.log"
+  kill "$fixture"
+  wait "$fixture" 2>/dev/null || true
 }
 [ "$(drag_from_fixture "--text=#3366CC" "${sample4[@]}")" = dropped ] ||
   fail "a text code dropped on mark 4's sample was refused"
