@@ -19,15 +19,15 @@ namespace kromvi {
 
 Application::Application(Platform& platform)
     : platform_(platform), window_(platform, core_), palettes_(core_), contrast_(core_),
-      files_(platform, core_,
-             FileCommandWindow{&window_, window_.controls().hsbRed,
-                               window_.controls().picSampleContainer}),
-      exchange_(platform, core_, files_,
+      fileState_(core_), files_(platform, core_, fileState_,
+                                FileCommandWindow{&window_, window_.controls().hsbRed,
+                                                  window_.controls().picSampleContainer}),
+      exchange_(platform, core_, files_, fileState_,
                 FileCommandWindow{&window_, window_.controls().hsbRed,
                                   window_.controls().picSampleContainer}),
       codes_(platform, core_),
       help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }),
-      document_(files_), history_(core_, document_),
+      document_(files_, fileState_), history_(core_, document_),
       historyCommands_(core_, history_, [this] { return window_.screenPick().Picking(); }) {
     historyCommands_.AttachMainWindow(window_);
     ConnectPaletteWindows(window_, palettes_, &historyCommands_);

@@ -60,6 +60,7 @@ class Application {
     frmMain window_;
     PaletteWindows palettes_;
     ContrastWindowHost contrast_;
+    FileState fileState_;
     FileCommands files_;
     ExchangeCommands exchange_;
     CodeCommands codes_;

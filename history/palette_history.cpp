@@ -230,7 +230,7 @@ PaletteSnapshot PaletteHistory::TakeSnapshot() const {
     for (int k = 1; k <= MarkCount; ++k)
         snapshot.names[k] = core_.Name(k);
     snapshot.selectedMark = core_.SelectedMark;
-    snapshot.file = document_.CurrentFile();
+    snapshot.document = document_.CurrentDocument();
     return snapshot;
 }
 

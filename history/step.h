@@ -4,6 +4,7 @@
 #include "core/constants.h"
 #include "core/one_based.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -28,8 +29,9 @@ struct PaletteSnapshot {
     MarkColors colors{};
     MarkNames names{};
     int selectedMark = 1;
-    // The palette's file (UTF-8); empty when it has none.
-    std::string file;
+    // The document the palette belongs to (PaletteDocument): every state from one New, Open or
+    // Import up to the next is one document, whose file follows its saves.
+    std::uint64_t document = 0;
 
     friend bool operator==(const PaletteSnapshot&, const PaletteSnapshot&) = default;
 };

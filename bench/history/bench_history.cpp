@@ -18,7 +18,7 @@ namespace {
 
 class NoDocument : public PaletteDocument {
   public:
-    std::string CurrentFile() const override { return {}; }
+    std::uint64_t CurrentDocument() const override { return 0; }
     void RestorePalette(const PaletteSnapshot&) override {}
 };
 

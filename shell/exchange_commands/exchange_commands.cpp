@@ -3,8 +3,8 @@
 namespace kromvi {
 
 ExchangeCommands::ExchangeCommands(Platform& platform, ColorCore& core, FileCommands& files,
-                                   const FileCommandWindow& window)
-    : platform_(platform), core_(core), files_(files), window_(window) {}
+                                   FileState& state, const FileCommandWindow& window)
+    : platform_(platform), core_(core), files_(files), state_(state), window_(window) {}
 
 const QStringList& ExchangeCommands::Filters() {
     static const QStringList filters{QStringLiteral("GIMP Palette (*.gpl)"),

@@ -20,7 +20,7 @@ class Platform;
 // nothing.
 class ExchangeCommands {
   public:
-    ExchangeCommands(Platform& platform, ColorCore& core, FileCommands& files,
+    ExchangeCommands(Platform& platform, ColorCore& core, FileCommands& files, FileState& state,
                      const FileCommandWindow& window);
     ExchangeCommands(const ExchangeCommands&) = delete;
     ExchangeCommands& operator=(const ExchangeCommands&) = delete;
@@ -41,6 +41,7 @@ class ExchangeCommands {
     Platform& platform_;
     ColorCore& core_;
     FileCommands& files_;
+    FileState& state_;
     FileCommandWindow window_;
     bool running_ = false;
 };

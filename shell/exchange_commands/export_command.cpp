@@ -26,7 +26,7 @@ void ExchangeCommands::ExportPalette() {
     for (int k = 1; k <= MarkCount; ++k)
         names[k] = core_.Name(k);
     try {
-        WriteExchangeFile(path, ExportBytes(format, MakeExportPalette(files_.CurrentPaletteFile(),
+        WriteExchangeFile(path, ExportBytes(format, MakeExportPalette(state_.CurrentFile(),
                                                                       core_.CurrentColors, names)));
     } catch (const ExchangeFileError&) {
         platform_.ShowMessage(ExportFailedText, MessageButtons::OK, MessageIcon::Warning,

@@ -50,8 +50,7 @@ void ExchangeCommands::ImportPalette() {
     if (!ApplyImported(MarksOf(*colors)) || !core_.PumpEvents())
         return;
     // The palette has no file of its own: it is a new palette that holds the imported colours.
-    core_.SetCaption(NewPaletteCaption);
-    files_.ForgetCurrentFile();
+    state_.BeginNewDocument();
     act.Complete();
     window_.hsbRed->setFocus();
     // The samples come back with the clipboard timer's third tick from now, which also copies the

@@ -23,16 +23,12 @@ QString OpenFileMessage(const QString& path, const QString& verdict) {
 
 } // namespace
 
-FileCommands::FileCommands(Platform& platform, ColorCore& core, const FileCommandWindow& window)
-    : platform_(platform), core_(core), window_(window) {}
+FileCommands::FileCommands(Platform& platform, ColorCore& core, FileState& state,
+                           const FileCommandWindow& window)
+    : platform_(platform), core_(core), state_(state), window_(window) {}
 
 void FileCommands::ShowWarning(const QString& text, const QString& title) {
     platform_.ShowMessage(text, MessageButtons::OK, MessageIcon::Warning, title);
-}
-
-void FileCommands::SetCurrentFile(const QString& path) {
-    core_.SetCaption(CaptionPrefix + FileTitleOf(path, QStringLiteral("/")).toStdString());
-    currentPaletteFile_ = path;
 }
 
 FileCommands::PromptResult FileCommands::ChangePrompt() {
@@ -69,9 +65,10 @@ void FileCommands::NewPalette() {
         // One step of the history, taken from here: after the question and the save it asked for.
         ColorCore::Act act(core_, PaletteAct::NewPalette);
         core_.NewPalette();
-        currentPaletteFile_.clear();
-        if (!core_.IsClosing)
+        if (!core_.IsClosing) {
+            state_.BeginNewDocument();
             act.Complete();
+        }
     }
     if (!core_.IsClosing)
         window_.hsbRed->setFocus();
@@ -134,8 +131,7 @@ void FileCommands::OpenChosenFile(const QString& path) {
     if (core_.IsClosing || !core_.PumpEvents())
         return;
     if (accepted) {
-        SetCurrentFile(path);
-        known_.Remember(path, bytes, {core_.SavedColors, core_.SavedNames});
+        state_.BeginDocument(path, bytes, {core_.SavedColors, core_.SavedNames});
         act.Complete();
         window_.hsbRed->setFocus();
         // The samples come back with the clipboard timer's third tick from now, which also copies

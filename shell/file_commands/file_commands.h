@@ -2,7 +2,7 @@
 
 #include "command_run.h"
 #include "core/color_core.h"
-#include "known_content.h"
+#include "file_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,7 +36,8 @@ QString FileTitleOf(const QString& text, const QString& separator);
 // until it ends. A file command started while another runs does nothing.
 class FileCommands {
   public:
-    FileCommands(Platform& platform, ColorCore& core, const FileCommandWindow& window);
+    FileCommands(Platform& platform, ColorCore& core, FileState& state,
+                 const FileCommandWindow& window);
     FileCommands(const FileCommands&) = delete;
     FileCommands& operator=(const FileCommands&) = delete;
 
@@ -60,8 +61,9 @@ class FileCommands {
     // True when the last Save As dialog was cancelled since New, Open or Open in the text viewer
     // began.
     bool SaveCancelled() const { return saveCancelled_; }
-    // The file last opened or written by Save As; empty for a new palette.
-    const QString& CurrentPaletteFile() const { return currentPaletteFile_; }
+    // The current document's file: the one last opened, or written by Save As; empty for a new
+    // palette.
+    const QString& CurrentPaletteFile() const { return state_.CurrentFile(); }
     const QStringList& PaletteFileLines() const { return paletteFileLines_; }
 
     // --- For commands beside these that replace the palette (the import) ---
@@ -69,16 +71,13 @@ class FileCommands {
     // may go on (nothing changed, No, or Yes and the palette saved); false after Cancel, after a
     // save that was cancelled or failed, while a file command runs, or once the program closes.
     bool PromptBeforeReplacing();
-    // The palette no longer comes from a file: the next Save asks for one, as after New.
-    void ForgetCurrentFile() { currentPaletteFile_.clear(); }
 
     // --- For the palette's history: New, Open and Import taken back and done again ---
-    // Puts a whole palette back: its marks, the selected mark, and the file with its caption.
-    // What counts as saved, and what a save takes the file to hold, are those of Kromvi's latest
-    // read or write of that file in this run; for no file, the new palette's. The selected
-    // mark's code is copied, as after Open. Nothing happens while a file command runs.
+    // Puts a whole palette back: its marks, the selected mark, and its document with the
+    // document's file as it is now (FileState). The selected mark's code is copied, as after
+    // Open. Nothing happens while a file command runs.
     void RestorePalette(const MarkColors& colors, const MarkNames& names, int selectedMark,
-                        const QString& file);
+                        FileState::DocumentId document);
 
   private:
     enum class SaveResult { Saved, Cancelled, Failed };
@@ -94,21 +93,19 @@ class FileCommands {
     SaveResult Save();
     SaveResult SaveAs();
     QString ChooseSaveFile();
-    // False when the file at the current path was changed by another program since Kromvi read
-    // or wrote it, and the user chose not to replace it.
+    // False when the current file was changed since this document read or wrote it (by another
+    // program, or by a save of another palette), and the user chose not to replace it.
     bool MayReplaceCurrentFile();
     bool Write(const QString& path);
     void ReportUnwritableCharacters(const QString& path);
     void ShowWarning(const QString& text, const QString& title);
-    void SetCurrentFile(const QString& path);
 
     Platform& platform_;
     ColorCore& core_;
+    FileState& state_;
     FileCommandWindow window_;
     bool running_ = false;
     bool saveCancelled_ = false;
-    QString currentPaletteFile_;
-    KnownContent known_;
     QStringList paletteFileLines_;
 };
 

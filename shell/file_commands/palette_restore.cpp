@@ -5,26 +5,16 @@
 namespace kromvi {
 
 void FileCommands::RestorePalette(const MarkColors& colors, const MarkNames& names,
-                                  int selectedMark, const QString& file) {
+                                  int selectedMark, FileState::DocumentId document) {
     if (running_)
         return;
     const CommandRun running(core_, running_);
-    KnownContent::Saved saved{DefaultPalette(), {}};
-    saved.names.items.fill(DefaultName);
-    if (!file.isEmpty()) {
-        if (const std::optional<KnownContent::Saved> known = known_.SavedState(file))
-            saved = *known;
-    }
+    const FileState::Saved saved = state_.SavedStateOf(document);
     if (!core_.LoadMarks([&]() -> std::optional<LoadedMarks> {
             return LoadedMarks{colors, names, saved.colors, saved.names};
         }))
         return;
-    if (file.isEmpty()) {
-        core_.SetCaption(NewPaletteCaption);
-        currentPaletteFile_.clear();
-    } else {
-        SetCurrentFile(file);
-    }
+    state_.Enter(document);
     if (selectedMark != 1 && !core_.IsClosing)
         core_.SelectMark(selectedMark);
 }

@@ -51,16 +51,17 @@ FileCommands::SaveResult FileCommands::Save() {
     const std::string& caption = core_.Caption();
     const bool newPalette = caption.size() >= CaptionPrefix.size() &&
                             caption.substr(CaptionPrefix.size()) == NewPaletteTitle;
-    if (newPalette || currentPaletteFile_.isEmpty())
+    const QString path = state_.CurrentFile();
+    if (newPalette || path.isEmpty())
         return SaveAs();
     // No writes nothing and counts as a cancelled Save As.
     if (!MayReplaceCurrentFile()) {
         saveCancelled_ = true;
         return SaveResult::Cancelled;
     }
-    if (!Write(currentPaletteFile_))
+    if (!Write(path))
         return SaveResult::Failed;
-    ReportUnwritableCharacters(currentPaletteFile_);
+    ReportUnwritableCharacters(path);
     return SaveResult::Saved;
 }
 
@@ -72,9 +73,9 @@ FileCommands::SaveResult FileCommands::SaveAs() {
     }
     if (!core_.PumpEvents())
         return SaveResult::Failed;
+    // The write takes the whole document to the new file.
     if (!Write(path))
         return SaveResult::Failed;
-    SetCurrentFile(path);
     ReportUnwritableCharacters(path);
     return SaveResult::Saved;
 }
@@ -100,14 +101,15 @@ QString FileCommands::ChooseSaveFile() {
 }
 
 bool FileCommands::MayReplaceCurrentFile() {
-    if (!known_.ChangedElsewhere(currentPaletteFile_))
+    if (!state_.ChangedElsewhere())
         return true;
-    return platform_.ShowMessage(ChangedElsewhereQuestion(currentPaletteFile_),
+    return platform_.ShowMessage(ChangedElsewhereQuestion(state_.CurrentFile()),
                                  MessageButtons::YesNo, MessageIcon::Warning,
                                  QStringLiteral("Kromvi")) == ResultYes;
 }
 
-// Writes the palette; the saved state becomes what the file holds once it is safely on disk.
+// Writes the palette; the saved state becomes what the file holds once it is safely on disk, and
+// the file is the document's.
 bool FileCommands::Write(const QString& path) {
     try {
         MarkNames names;
@@ -115,8 +117,8 @@ bool FileCommands::Write(const QString& path) {
             names[k] = core_.Name(k);
         const ParsedPalette written = WritePaletteFile(path, core_.CurrentColors, names);
         core_.RecordSaved(written.Colors, written.Names);
-        known_.Remember(path, PaletteFileBytes(core_.CurrentColors, names),
-                        {written.Colors, written.Names});
+        state_.Written(path, PaletteFileBytes(core_.CurrentColors, names),
+                       {written.Colors, written.Names});
     } catch (const std::exception&) {
         ShowWarning(SaveFailedText, QStringLiteral("Kromvi"));
         return false;

@@ -4,13 +4,13 @@
 
 namespace kromvi {
 
-std::string FilePaletteDocument::CurrentFile() const {
-    return files_.CurrentPaletteFile().toStdString();
+std::uint64_t FilePaletteDocument::CurrentDocument() const {
+    return state_.CurrentDocument();
 }
 
 void FilePaletteDocument::RestorePalette(const PaletteSnapshot& snapshot) {
     files_.RestorePalette(snapshot.colors, snapshot.names, snapshot.selectedMark,
-                          QString::fromStdString(snapshot.file));
+                          snapshot.document);
 }
 
 } // namespace kromvi

@@ -5,18 +5,21 @@
 namespace kromvi {
 
 class FileCommands;
+class FileState;
 
-// The history's view of the palette's file: the file commands keep the file, its caption, its
-// saved state and what is known of its content, and put a whole palette back.
+// The history's view of the palette's document: the file state keeps the documents and their
+// files, and the file commands put a whole palette back.
 class FilePaletteDocument : public PaletteDocument {
   public:
-    explicit FilePaletteDocument(FileCommands& files) : files_(files) {}
+    FilePaletteDocument(FileCommands& files, const FileState& state)
+        : files_(files), state_(state) {}
 
-    std::string CurrentFile() const override;
+    std::uint64_t CurrentDocument() const override;
     void RestorePalette(const PaletteSnapshot& snapshot) override;
 
   private:
     FileCommands& files_;
+    const FileState& state_;
 };
 
 } // namespace kromvi

@@ -32,7 +32,7 @@ const QByteArray PaletteBGpl("GIMP Palette\n10 20 30 b1\n40 50 60 b2\n70 80 90 b
 
 struct ExchangeFixture : FilesFixture {
     ExchangeCommands exchange{
-        platform, core_, files,
+        platform, core_, files, fileState,
         FileCommandWindow{window.get(), ui().hsbRed, ui().picSampleContainer}};
 
     ExchangeFixture() { ConnectExchangeCommands(*window, exchange); }

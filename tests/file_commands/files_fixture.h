@@ -65,7 +65,8 @@ inline QByteArray FileBytes(const TestPalette& palette) {
 // A main window on the fake platform with the file commands wired to it as the program wires
 // them, and a folder of its own for files.
 struct FilesFixture : WindowFixture {
-    FileCommands files{platform, core_,
+    FileState fileState{core_};
+    FileCommands files{platform, core_, fileState,
                        FileCommandWindow{window.get(), ui().hsbRed, ui().picSampleContainer}};
     QTemporaryDir dir;
 

@@ -33,17 +33,17 @@ class SliderHooks : public MainWindowHooks {
     }
 };
 
-// The file's part of a palette step: only which file, and what was put back.
+// The file's part of a palette step: only which document, and what was put back.
 class FakeDocument : public PaletteDocument {
   public:
     ColorCore* core = nullptr;
-    std::string file;
+    std::uint64_t document = 0;
     QList<PaletteSnapshot> restored;
 
-    std::string CurrentFile() const override { return file; }
+    std::uint64_t CurrentDocument() const override { return document; }
     void RestorePalette(const PaletteSnapshot& snapshot) override {
         restored << snapshot;
-        file = snapshot.file;
+        document = snapshot.document;
         core->CurrentColors = snapshot.colors;
         for (int k = 1; k <= MarkCount; ++k)
             core->SetName(k, snapshot.names[k]);
@@ -217,7 +217,7 @@ void TestPaletteHistory::typingIsOneStepUntilTheFocusLeaves() {
 
 void TestPaletteHistory::paletteStepsCountWhenCompleted() {
     Fixture f;
-    f.document.file = "/tmp/a.txt";
+    f.document.document = 7;
     f.core.SelectMark(3);
     const MarkColors before = f.core.CurrentColors;
     {
@@ -233,17 +233,17 @@ void TestPaletteHistory::paletteStepsCountWhenCompleted() {
     {
         // Completed with nothing different: a step all the same.
         ColorCore::Act act(f.core, PaletteAct::NewPalette);
-        f.document.file.clear();
+        f.document.document = 8;
         act.Complete();
     }
     QCOMPARE(f.history.NextUndo(), std::optional(StepKind::NewPalette));
     QVERIFY(f.history.Undo());
     QCOMPARE(f.document.restored.size(), 1);
-    QCOMPARE(f.document.restored.last().file, std::string("/tmp/a.txt"));
+    QCOMPARE(f.document.restored.last().document, std::uint64_t(7));
     QCOMPARE(f.document.restored.last().selectedMark, 3);
     QCOMPARE(f.document.restored.last().colors, before);
     QVERIFY(f.history.Redo());
-    QCOMPARE(f.document.restored.last().file, std::string());
+    QCOMPARE(f.document.restored.last().document, std::uint64_t(8));
     // Putting a palette back records nothing of its own.
     QCOMPARE(int(f.history.UndoCount()), 1);
 }

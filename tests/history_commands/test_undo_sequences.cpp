@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <cstdlib>
 
 using namespace kromvi;
 
@@ -29,6 +30,16 @@ namespace {
 
 const QString ChangedQuestion =
     QStringLiteral("The palette has been changed. Do you want to save it?");
+
+const QString ReplaceQuestion = QStringLiteral(" already exists.\r\nDo you want to replace it?");
+const QString ChangedElsewhere =
+    QStringLiteral(" has been changed by another program since Kromvi opened or saved it.\r\n"
+                   "Do you want to replace it?");
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -55,6 +66,8 @@ class Sequence {
                        {{"b1", "b2", "b3", "b4", "b5", "b6"}}));
         WriteBytes(dir_.filePath("c.gpl"), "GIMP Palette\nName: c\n#\n  1   2   3\tone\n"
                                            " 40  50  60\ttwo\n");
+        for (const char* name : {"a.txt", "b.txt"})
+            keptFiles_[name] = ReadBytes(dir_.filePath(name));
         snaps_["start"] = State();
     }
 
@@ -74,10 +87,16 @@ class Sequence {
             slider->setSliderPosition(number(2));
             slider->setSliderDown(false);
         } else if (op == "steps") {
-            for (int i = 0; i < number(2); ++i) {
-                Slider(w[1])->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+            // Arrow clicks; a negative count clicks the arrow that lowers the value.
+            const auto action = number(2) < 0 ? QAbstractSlider::SliderSingleStepSub
+                                              : QAbstractSlider::SliderSingleStepAdd;
+            for (int i = 0; i < std::abs(number(2)); ++i) {
+                Slider(w[1])->triggerAction(action);
                 QCoreApplication::processEvents();
             }
+        } else if (op == "runover") {
+            // The second within which arrow clicks join one step passes; Redo comes back then.
+            QTRY_VERIFY_WITH_TIMEOUT(menus().mnuEditRedo->isEnabled(), 10000);
         } else if (op == "select") {
             ui().optColor[number(1)]->click();
         } else if (op == "cell") {
@@ -125,6 +144,18 @@ class Sequence {
             box->setFocus(Qt::MouseFocusReason);
             box->selectAll();
             QTest::keyClicks(box, line.section(u' ', 2));
+        } else if (op == "append" || op == "backspace") {
+            // Keys at the end of a name box's text, the rest of the text kept.
+            NameBox* box = ui().txtName[number(1)];
+            box->setFocus(Qt::MouseFocusReason);
+            box->end(false);
+            if (op == "append")
+                QTest::keyClicks(box, line.section(u' ', 2));
+            else
+                QTest::keyClick(box, Qt::Key_Backspace);
+        } else if (op == "leave") {
+            // The focus goes from the box typed in to the red slider.
+            ui().hsbRed->setFocus(Qt::MouseFocusReason);
         } else if (op == "typebox") {
             ui().txtSetRed->setFocus(Qt::MouseFocusReason);
             ui().txtSetRed->selectAll();
@@ -160,10 +191,37 @@ class Sequence {
             platform_.AnswerNextFilteredOpenDialog(dir_.filePath(w[1]));
             menus().mnuFileImport->trigger();
         } else if (op == "saveas") {
+            // With an answer, the file exists and the answer is the one to replacing it.
             platform_.AnswerNextSaveDialog(dir_.filePath(w[1]));
+            if (w.size() > 2)
+                platform_.AnswerNextMessage(w[2] == "No" ? ResultNo : ResultYes,
+                                            w[1] + ReplaceQuestion);
             menus().mnuFileSaveAs->trigger();
+            QCOMPARE(platform_.PendingMessageAnswers(), 0);
         } else if (op == "save") {
+            // With an answer, the current file was changed since this palette's document last
+            // read or wrote it, and the answer is the one to replacing it all the same.
+            if (w.size() > 1)
+                platform_.AnswerNextMessage(
+                    w[1] == "No" ? ResultNo : ResultYes,
+                    QFileInfo(app_.files().CurrentPaletteFile()).fileName() + ChangedElsewhere);
             menus().mnuFileSave->trigger();
+            QCOMPARE(platform_.PendingMessageAnswers(), 0);
+        } else if (op == "caption") {
+            QCOMPARE(app_.window().windowTitle(), "Kromvi - " + rest);
+        } else if (op == "written") {
+            // The file holds the palette as it is now.
+            MarkNames names;
+            for (int k = 1; k <= MarkCount; ++k)
+                names[k] = app_.core().Name(k);
+            QCOMPARE(ReadBytes(dir_.filePath(w[1])),
+                     PaletteFileBytes(app_.core().CurrentColors, names));
+        } else if (op == "keepfile") {
+            keptFiles_[w[1]] = ReadBytes(dir_.filePath(w[1]));
+        } else if (op == "kept") {
+            // The file holds what it held at the start or at its last "keepfile".
+            QVERIFY2(keptFiles_.contains(w[1]), qPrintable(line));
+            QCOMPARE(ReadBytes(dir_.filePath(w[1])), keptFiles_[w[1]]);
         } else if (op == "undo" || op == "redo" || op == "redo2") {
             // The keys, to whatever has the focus.
             QWidget* target =
@@ -244,6 +302,7 @@ class Sequence {
     Application app_{platform_};
     QTemporaryDir dir_;
     QMap<QString, QString> snaps_;
+    QMap<QString, QByteArray> keptFiles_;
 };
 
 } // namespace
@@ -310,6 +369,23 @@ void TestUndoSequences::sequences_data() {
     QTest::newRow("a new step after Undo drops Redo")
         << "drag g 10; drag g 20; undo; redoitem &Redo Colour Change; bar 50; "
            "redoitem &Redo; redo; mark 1 255 59 49";
+    // The file of a palette follows its saves: all the states from one New, Open or Import to the
+    // next are one document, and Save As takes the whole document to the new file.
+    QTest::newRow("Save As, then Undo past the Open and Redo back")
+        << "open a.txt; type 1 Sea; leave; saveas x.txt; snap saved; undo; caption x.txt; "
+           "changed yes; undo; caption New palette; redo; caption x.txt; redo; expect saved; "
+           "caption x.txt; changed no; save; written x.txt; kept a.txt";
+    QTest::newRow("Undo inside the document keeps the file it was saved to")
+        << "open b.txt; drag r 77; saveas y.txt; undo; caption y.txt; changed yes; save; "
+           "written y.txt; kept b.txt";
+    // The first palette's file now holds the second's save: Save asks before writing over it.
+    QTest::newRow("two documents, one file")
+        << "open a.txt; new; saveas a.txt Yes; keepfile a.txt; undo; mark 1 100 149 237; "
+           "caption a.txt; changed yes; save No; kept a.txt; changed yes; save Yes; "
+           "written a.txt; changed no";
+    QTest::newRow("Redo back into the document that gave its file away")
+        << "open a.txt; new; saveas a.txt Yes; undo; undo; redo; caption a.txt; save No; "
+           "redo; caption a.txt; changed no; save; written a.txt";
     QTest::newRow("the 1,001st step") << "apply 1001; undoall 1000; mark 1 1 0 7";
     QTest::newRow("Ctrl+Z in a typed-value box with typing not yet Set")
         << "drag g 40; snap A; typebox 12; box 12; undo; box 255; expect A; "
