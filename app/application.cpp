@@ -29,16 +29,17 @@ Application::Application(Platform& platform)
       help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }),
       document_(files_, fileState_), history_(core_, document_),
       historyCommands_(core_, history_, [this] { return window_.screenPick().Picking(); }) {
-    historyCommands_.AttachMainWindow(window_);
-    ConnectPaletteWindows(window_, palettes_, &historyCommands_);
-    ConnectContrastWindow(window_, contrast_, &historyCommands_);
+    ConnectHistory(window_, historyCommands_);
+    ConnectPaletteWindows(window_, palettes_);
+    ConnectContrastWindow(window_, contrast_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
     ConnectCodeCommands(window_, codes_);
-    WindowCommands& commands = window_.commands();
-    commands.Help = [this] { Help(); };
-    commands.HomePage = [this] { OpenWebLink(platform_, HomePageAddress()); };
-    commands.About = [this] { About(); };
+    CommandBinding& bind = window_.commands();
+    const MainWindowMenus& m = window_.menus();
+    bind.Bind(m.mnuHelpHelp, [this] { Help(); });
+    bind.Bind(m.mnuHomePage, [this] { OpenWebLink(platform_, HomePageAddress()); });
+    bind.Bind(m.mnuHelpAboutKromvi, [this] { About(); });
 }
 
 // A fresh help object for every Help command; the help window stays open after it is gone.
@@ -76,50 +77,64 @@ void Application::OpenPaletteFile(const QString& path) {
     });
 }
 
-void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes, HistoryCommands* history) {
-    palettes.SetWindowLoaded([&window, history](QWidget* loaded) {
-        window.AddProgramWindow(loaded);
-        if (history)
-            history->InstallKeys(loaded);
-    });
-    WindowCommands& commands = window.commands();
-    commands.ShowWebsafe = [&palettes] { palettes.Show(PaletteKind::Websafe); };
-    commands.ShowFailsafe = [&palettes] { palettes.Show(PaletteKind::Failsafe); };
-    commands.ShowJavaScript = [&palettes] { palettes.Show(PaletteKind::JavaScript); };
+void ConnectHistory(frmMain& window, HistoryCommands& history) {
+    CommandBinding& bind = window.commands();
+    const MainWindowMenus& m = window.menus();
+    bind.Bind(
+        m.mnuEditUndo, [&history] { history.Undo(); }, CommandBinding::Reach::EveryWindow);
+    bind.Bind(
+        m.mnuEditRedo, [&history] { history.Redo(); }, CommandBinding::Reach::EveryWindow);
+    history.AttachEditor(window.historyControls());
 }
 
-void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast,
-                           HistoryCommands* history) {
-    contrast.SetWindowLoaded([&window, history](QWidget* loaded) {
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes) {
+    palettes.SetWindowLoaded([&window](QWidget* loaded) {
         window.AddProgramWindow(loaded);
-        if (history)
-            history->InstallKeys(loaded);
+        window.commands().GiveKeys(loaded);
     });
-    window.commands().ShowContrast = [&contrast] { contrast.Show(); };
+    CommandBinding& bind = window.commands();
+    const MainWindowControls& ui = window.controls();
+    bind.Bind(ui.cmdWebsafe, [&palettes] { palettes.Show(PaletteKind::Websafe); });
+    bind.Bind(ui.cmdFailsafe, [&palettes] { palettes.Show(PaletteKind::Failsafe); });
+    bind.Bind(ui.cmdJavaScript, [&palettes] { palettes.Show(PaletteKind::JavaScript); });
+}
+
+void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast) {
+    contrast.SetWindowLoaded([&window](QWidget* loaded) {
+        window.AddProgramWindow(loaded);
+        window.commands().GiveKeys(loaded);
+    });
+    window.commands().Bind(window.menus().mnuHelpContrast, [&contrast] { contrast.Show(); });
 }
 
 void ConnectFileCommands(frmMain& window, FileCommands& files) {
-    WindowCommands& commands = window.commands();
-    commands.NewPalette = [&files] { files.NewPalette(); };
-    commands.OpenPalette = [&files] { files.OpenPalette(); };
-    commands.OpenPaletteInNotepad = [&files] { files.OpenPaletteInNotepad(); };
-    commands.SavePalette = [&files] { return files.SavePalette(); };
-    commands.SavePaletteAs = [&files] { files.SavePaletteAs(); };
-    commands.OpenPaletteFile = [&files](const QString& path) { files.OpenPaletteFile(path); };
+    CommandBinding& bind = window.commands();
+    const MainWindowMenus& m = window.menus();
+    bind.Bind(m.mnuFileNew, [&files] { files.NewPalette(); });
+    bind.Bind(m.mnuFileOpen, [&files] { files.OpenPalette(); });
+    bind.Bind(m.mnuFileOpenInNotepad, [&files] { files.OpenPaletteInNotepad(); });
+    bind.Bind(m.mnuFileSaveAs, [&files] { files.SavePaletteAs(); });
+    // Save is also what the core's "Do you want to save it?" runs: the window's item runs it.
+    window.SetSavePalette([&files] { return files.SavePalette(); });
+    window.drops().OpenPaletteFile = [&files](const QString& path) { files.OpenPaletteFile(path); };
 }
 
 void ConnectExchangeCommands(frmMain& window, ExchangeCommands& exchange) {
-    WindowCommands& commands = window.commands();
-    commands.ExportPalette = [&exchange] { exchange.ExportPalette(); };
-    commands.ImportPalette = [&exchange] { exchange.ImportPalette(); };
+    CommandBinding& bind = window.commands();
+    bind.Bind(window.menus().mnuFileExport, [&exchange] { exchange.ExportPalette(); });
+    bind.Bind(window.menus().mnuFileImport, [&exchange] { exchange.ImportPalette(); });
 }
 
 void ConnectCodeCommands(frmMain& window, CodeCommands& codes) {
-    WindowCommands& commands = window.commands();
-    commands.CopyCodeAs = [&codes](CssForm form) { codes.CopyCodeAs(form); };
-    commands.PasteCode = [&codes] { codes.PasteCode(); };
-    commands.DraggedColor = [](const QMimeData& data) { return DraggedColor(data); };
-    commands.DropColor = [&codes](int mark, ColorRGB color) { codes.DropColor(mark, color); };
+    CommandBinding& bind = window.commands();
+    const MainWindowMenus& m = window.menus();
+    bind.Bind(m.mnuEditCopyCodeRgb, [&codes] { codes.CopyCodeAs(CssForm::Rgb); });
+    bind.Bind(m.mnuEditCopyCodeHsl, [&codes] { codes.CopyCodeAs(CssForm::Hsl); });
+    bind.Bind(m.mnuEditCopyCodeOklch, [&codes] { codes.CopyCodeAs(CssForm::Oklch); });
+    bind.Bind(m.mnuEditPasteCode, [&codes] { codes.PasteCode(); });
+    DropCommands& drops = window.drops();
+    drops.DraggedColor = [](const QMimeData& data) { return DraggedColor(data); };
+    drops.DropColor = [&codes](int mark, ColorRGB color) { codes.DropColor(mark, color); };
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,

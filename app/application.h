@@ -47,8 +47,6 @@ class Application {
     ContrastWindowHost& contrast() { return contrast_; }
 
     PaletteHistory& history() { return history_; }
-    // Undo and Redo. Another top-level window that shows the palette gets their keys with
-    // historyCommands().InstallKeys(window).
     HistoryCommands& historyCommands() { return historyCommands_; }
 
   private:
@@ -72,15 +70,21 @@ class Application {
     HistoryCommands historyCommands_;
 };
 
+// Every command is wired the same way: window.commands().Bind(item or button, command), with
+// CommandBinding::Reach::EveryWindow for an item whose keys act in every window that shows the
+// palette; such a window, once loaded, gets those keys with window.commands().GiveKeys(loaded).
+
+// Edit > Undo and Redo, with their keys in every window, and the acts and keys of the main
+// window's sliders and text boxes.
+void ConnectHistory(frmMain& window, HistoryCommands& history);
+
 // The palette windows' buttons open them, and each window loaded is one of the main window's
-// program windows and, given the history's commands, has the Undo and Redo keys.
-void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes,
-                           HistoryCommands* history = nullptr);
+// program windows, with the keys every window has.
+void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
 
 // Help > Contrast Between Marks opens the contrast window, one of the main window's program
-// windows and, given the history's commands, with the Undo and Redo keys.
-void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast,
-                           HistoryCommands* history = nullptr);
+// windows, with the keys every window has.
+void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast);
 
 // The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
 // file commands.

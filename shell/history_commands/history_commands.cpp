@@ -1,7 +1,5 @@
 #include "history_commands.h"
 
-#include "core/guarded.h"
-#include "shell/main_window/frm_main.h"
 #include "shell/main_window/main_window_controls.h"
 #include "shell/main_window/name_box.h"
 #include "slider_acts.h"
@@ -10,7 +8,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QWidget>
 
 namespace kromvi {
 namespace {
@@ -53,53 +50,31 @@ void HistoryCommands::Redo() {
 void HistoryCommands::TakeStep(bool undo) {
     if (QApplication::activeModalWidget() || (busy_ && busy_()))
         return;
-    PaletteHistory& history = history_;
-    kromvi::Guarded(core_, [&history, undo] {
-        if (undo)
-            history.Undo();
-        else
-            history.Redo();
-    });
+    if (undo)
+        history_.Undo();
+    else
+        history_.Redo();
 }
 
-void HistoryCommands::AttachMainWindow(frmMain& window) {
-    const MainWindowMenus& menus = window.menus();
-    undoItem_ = menus.mnuEditUndo;
-    redoItem_ = menus.mnuEditRedo;
-    connect(undoItem_, &QAction::triggered, this, &HistoryCommands::Undo);
-    connect(redoItem_, &QAction::triggered, this, &HistoryCommands::Redo);
+void HistoryCommands::AttachEditor(const HistoryControls& controls) {
+    undoItem_ = controls.undoItem;
+    redoItem_ = controls.redoItem;
     ShowItems();
 
-    const MainWindowControls& ui = window.controls();
-    new SliderActs(core_, {ui.hsbRed, ui.hsbGreen, ui.hsbBlue}, this);
+    const auto& sliders = controls.sliders;
+    new SliderActs(core_, {sliders[0], sliders[1], sliders[2]}, this);
 
-    auto* keys = new UndoKeys(*this, window.valueBoxes(), this);
+    auto* keys = new UndoKeys(undoItem_, redoItem_, *controls.typedValues, this);
     for (int i = 1; i <= MarkCount; ++i) {
-        NameBox* box = ui.txtName[i];
+        NameBox* box = controls.nameBoxes[i];
         keys->RouteNameBox(box);
         // Typing in a box is one step until the focus goes elsewhere.
         connect(box, &NameBox::focusLeft, this, [this] { history_.EndTyping(); });
     }
-    for (QLineEdit* box : {ui.txtSetRed, ui.txtSetGreen, ui.txtSetBlue})
+    for (QLineEdit* box : controls.valueBoxes)
         keys->RouteValueBox(box);
-    for (QLineEdit* chip : {ui.txtRed, ui.txtGreen, ui.txtBlue})
+    for (QLineEdit* chip : controls.chips)
         keys->RouteOtherBox(chip);
-}
-
-void HistoryCommands::InstallKeys(QWidget* window) {
-    auto* undo = new QAction(window);
-    undo->setObjectName(QStringLiteral("historyUndoKey"));
-    undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-    auto* redo = new QAction(window);
-    redo->setObjectName(QStringLiteral("historyRedoKey"));
-    redo->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-    for (QAction* action : {undo, redo}) {
-        action->setShortcutContext(Qt::WindowShortcut);
-        window->addAction(action);
-    }
-    connect(undo, &QAction::triggered, this, &HistoryCommands::Undo);
-    connect(redo, &QAction::triggered, this, &HistoryCommands::Redo);
 }
 
 void HistoryCommands::ShowItems() {

@@ -6,12 +6,11 @@
 #include <functional>
 
 class QAction;
-class QWidget;
 
 namespace kromvi {
 
 class ColorCore;
-class frmMain;
+struct HistoryControls;
 
 // Undo and Redo over the palette's one history, as every window of Kromvi offers them: the Edit
 // menu's two items, whose captions name the step, and the keys Ctrl+Z (Undo), Ctrl+Y and
@@ -27,19 +26,18 @@ class HistoryCommands : public QObject {
                     QObject* parent = nullptr);
     ~HistoryCommands() override;
 
+    // Undo and Redo, as the program binds them to the Edit menu's items (CommandBinding, which
+    // runs them under the error handler).
     void Undo();
     void Redo();
     bool CanUndo() const { return history_.NextUndo().has_value(); }
     bool CanRedo() const { return history_.NextRedo().has_value(); }
 
-    // The main window: its Edit menu's Undo and Redo, the acts of its sliders, and its text boxes,
-    // which let the keys through to the history (a typed-value box with typing not yet Set keeps
-    // them for its own text).
-    void AttachMainWindow(frmMain& window);
-
-    // Gives any other top-level window of Kromvi the keys; a window's shortcuts do not reach
-    // another window. The shortcuts live as long as the window.
-    void InstallKeys(QWidget* window);
+    // The main window's parts: the Edit menu's Undo and Redo, whose captions name the next steps
+    // and whose keys are the history's, the acts of its sliders, and its text boxes, which let the
+    // keys through to the history (a typed-value box with typing not yet Set keeps them for its
+    // own text).
+    void AttachEditor(const HistoryControls& controls);
 
     // "&Undo Colour Change", or "&Undo" when there is nothing to undo; likewise "&Redo ...".
     static QString UndoCaption(const std::optional<StepKind>& step);
@@ -47,7 +45,7 @@ class HistoryCommands : public QObject {
 
   private:
     void ShowItems();
-    // Undo (true) or Redo (false), under the one error handler, unless something else is running.
+    // Undo (true) or Redo (false), unless something else is running.
     void TakeStep(bool undo);
 
     ColorCore& core_;

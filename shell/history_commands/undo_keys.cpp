@@ -1,6 +1,5 @@
 #include "undo_keys.h"
 
-#include "history_commands.h"
 #include "shell/main_window/typed_values.h"
 
 #include <QAction>
@@ -29,8 +28,8 @@ bool Unhook(QAction* action, QLineEdit* box, void (QLineEdit::*slot)(), const ch
 
 } // namespace
 
-UndoKeys::UndoKeys(HistoryCommands& commands, TypedValueBoxes& valueBoxes, QObject* parent)
-    : QObject(parent), commands_(commands), valueBoxes_(valueBoxes) {}
+UndoKeys::UndoKeys(QAction* undo, QAction* redo, TypedValueBoxes& valueBoxes, QObject* parent)
+    : QObject(parent), undo_(undo), redo_(redo), valueBoxes_(valueBoxes) {}
 
 void UndoKeys::RouteNameBox(QLineEdit* box) {
     box->setProperty(Role, static_cast<int>(BoxRole::Name));
@@ -47,12 +46,12 @@ void UndoKeys::RouteOtherBox(QLineEdit* box) {
     box->installEventFilter(this);
 }
 
-UndoKeys::Key UndoKeys::HistoryKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    if (modifiers == Qt::ControlModifier && event.key() == Qt::Key_Z)
+UndoKeys::Key UndoKeys::HistoryKey(const QKeyEvent& event) const {
+    const QKeySequence pressed(
+        QKeyCombination(event.modifiers() & ~Qt::KeypadModifier, Qt::Key(event.key())));
+    if (undo_->shortcuts().contains(pressed))
         return Key::Undo;
-    if ((modifiers == Qt::ControlModifier && event.key() == Qt::Key_Y) ||
-        (modifiers == (Qt::ControlModifier | Qt::ShiftModifier) && event.key() == Qt::Key_Z))
+    if (redo_->shortcuts().contains(pressed))
         return Key::Redo;
     // The desktop's own keys for the two, where they differ.
     if (event.matches(QKeySequence::Undo))
@@ -113,12 +112,12 @@ void UndoKeys::ShowNameBoxMenu(QLineEdit* box, const QPoint& globalPos) {
     for (QAction* action : menu->actions()) {
         if (Unhook(action, box, &QLineEdit::undo, SLOT(undo()))) {
             action->setObjectName(QStringLiteral("edit-undo"));
-            action->setEnabled(commands_.CanUndo());
-            connect(action, &QAction::triggered, &commands_, &HistoryCommands::Undo);
+            action->setEnabled(undo_->isEnabled());
+            connect(action, &QAction::triggered, undo_, &QAction::trigger);
         } else if (Unhook(action, box, &QLineEdit::redo, SLOT(redo()))) {
             action->setObjectName(QStringLiteral("edit-redo"));
-            action->setEnabled(commands_.CanRedo());
-            connect(action, &QAction::triggered, &commands_, &HistoryCommands::Redo);
+            action->setEnabled(redo_->isEnabled());
+            connect(action, &QAction::triggered, redo_, &QAction::trigger);
         }
     }
     menu->popup(globalPos);

@@ -29,7 +29,8 @@
 namespace kromvi {
 
 frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
-    : QMainWindow(parent), platform_(platform), core_(core) {
+    : QMainWindow(parent), platform_(platform), core_(core),
+      commands_(new CommandBinding(core, this)) {
     core_.AttachHooks(*this);
     setObjectName(QStringLiteral("frmMain"));
     // Fixed size: minimise, close, no maximise.
@@ -82,7 +83,19 @@ void frmMain::ClipTimerTick() {
 }
 
 bool frmMain::SavePaletteCommand() {
-    return commands_.SavePalette ? commands_.SavePalette() : true;
+    return savePalette_ ? savePalette_() : true;
+}
+
+HistoryControls frmMain::historyControls() const {
+    HistoryControls parts;
+    parts.undoItem = menus_.mnuEditUndo;
+    parts.redoItem = menus_.mnuEditRedo;
+    parts.sliders = {ui_.hsbRed, ui_.hsbGreen, ui_.hsbBlue};
+    parts.nameBoxes = ui_.txtName;
+    parts.valueBoxes = {ui_.txtSetRed, ui_.txtSetGreen, ui_.txtSetBlue};
+    parts.typedValues = valueBoxes_;
+    parts.chips = {ui_.txtRed, ui_.txtGreen, ui_.txtBlue};
+    return parts;
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -151,7 +164,7 @@ void frmMain::dragEnterEvent(QDragEnterEvent* event) {
             event->acceptProposedAction();
         return;
     }
-    if (commands_.DraggedColor && commands_.DraggedColor(*data))
+    if (drops_.DraggedColor && drops_.DraggedColor(*data))
         event->acceptProposedAction();
 }
 
@@ -170,7 +183,7 @@ void frmMain::dropEvent(QDropEvent* event) {
         return;
     }
     const std::optional<ColorRGB> color =
-        commands_.DraggedColor ? commands_.DraggedColor(*data) : std::nullopt;
+        drops_.DraggedColor ? drops_.DraggedColor(*data) : std::nullopt;
     if (!color)
         return;
     event->acceptProposedAction();
@@ -220,8 +233,8 @@ void frmMain::OpenDroppedFile(const QString& path) {
         return;
     }
     Run([&] {
-        if (commands_.OpenPaletteFile)
-            commands_.OpenPaletteFile(path);
+        if (drops_.OpenPaletteFile)
+            drops_.OpenPaletteFile(path);
     });
 }
 
@@ -231,15 +244,8 @@ void frmMain::DropColor(int mark, ColorRGB color) {
         return;
     }
     Run([&] {
-        if (commands_.DropColor)
-            commands_.DropColor(mark, color);
-    });
-}
-
-void frmMain::RunCommand(const std::function<void()>& command) {
-    Run([&] {
-        if (command)
-            command();
+        if (drops_.DropColor)
+            drops_.DropColor(mark, color);
     });
 }
 
@@ -291,13 +297,6 @@ void frmMain::ConnectEditor() {
             [this](int cell) { Run([&] { core_.ColorBarClick(cell); }); });
 
     connect(ui_.tmrClip, &QTimer::timeout, this, &frmMain::ClipTimerTick);
-
-    connect(ui_.cmdWebsafe, &QPushButton::clicked, this,
-            [this] { RunCommand(commands_.ShowWebsafe); });
-    connect(ui_.cmdFailsafe, &QPushButton::clicked, this,
-            [this] { RunCommand(commands_.ShowFailsafe); });
-    connect(ui_.cmdJavaScript, &QPushButton::clicked, this,
-            [this] { RunCommand(commands_.ShowJavaScript); });
 }
 
 void frmMain::ConnectValueBoxes() {
@@ -311,39 +310,16 @@ void frmMain::ConnectValueBoxes() {
                             platform_, std::move(callbacks), this);
 }
 
+// The window's own items: the core's procedures. The program binds the rest.
 void frmMain::ConnectMenus() {
-    const auto on = [this](QAction* item, auto handler) {
-        connect(item, &QAction::triggered, this, handler);
-    };
+    CommandBinding& bind = *commands_;
     const MainWindowMenus& m = menus_;
-    on(m.mnuFileNew, [this] { RunCommand(commands_.NewPalette); });
-    on(m.mnuFileOpen, [this] { RunCommand(commands_.OpenPalette); });
-    on(m.mnuFileOpenInNotepad, [this] { RunCommand(commands_.OpenPaletteInNotepad); });
-    on(m.mnuFileSave, [this] { Run([this] { SavePaletteCommand(); }); });
-    on(m.mnuFileSaveAs, [this] { RunCommand(commands_.SavePaletteAs); });
-    on(m.mnuFileExport, [this] { RunCommand(commands_.ExportPalette); });
-    on(m.mnuFileImport, [this] { RunCommand(commands_.ImportPalette); });
-    on(m.mnuFileExit, [this] { Run([this] { platform_.UnloadWindow(this); }); });
-    on(m.mnuEditCopyColor, [this] { Run([this] { core_.CopyColor(); }); });
-    on(m.mnuEditPasteColor, [this] { Run([this] { core_.PasteColor(); }); });
-    const auto copyCodeAs = [this](CssForm form) {
-        return [this, form] {
-            Run([&] {
-                if (commands_.CopyCodeAs)
-                    commands_.CopyCodeAs(form);
-            });
-        };
-    };
-    on(m.mnuEditCopyCodeRgb, copyCodeAs(CssForm::Rgb));
-    on(m.mnuEditCopyCodeHsl, copyCodeAs(CssForm::Hsl));
-    on(m.mnuEditCopyCodeOklch, copyCodeAs(CssForm::Oklch));
-    on(m.mnuEditPasteCode, [this] { RunCommand(commands_.PasteCode); });
-    on(m.mnuEditFind, [this] { Run([this] { core_.FindJavaScriptNames(); }); });
-    on(m.mnuHelpHelp, [this] { RunCommand(commands_.Help); });
-    on(m.mnuHomePage, [this] { RunCommand(commands_.HomePage); });
-    on(m.mnuHelpColorProperties, [this] { Run([this] { core_.ColorPropertiesCommand(); }); });
-    on(m.mnuHelpContrast, [this] { RunCommand(commands_.ShowContrast); });
-    on(m.mnuHelpAboutKromvi, [this] { RunCommand(commands_.About); });
+    bind.Bind(m.mnuFileSave, [this] { SavePaletteCommand(); });
+    bind.Bind(m.mnuFileExit, [this] { platform_.UnloadWindow(this); });
+    bind.Bind(m.mnuEditCopyColor, [this] { core_.CopyColor(); });
+    bind.Bind(m.mnuEditPasteColor, [this] { core_.PasteColor(); });
+    bind.Bind(m.mnuEditFind, [this] { core_.FindJavaScriptNames(); });
+    bind.Bind(m.mnuHelpColorProperties, [this] { core_.ColorPropertiesCommand(); });
 }
 
 void frmMain::ConnectScreenPick() {

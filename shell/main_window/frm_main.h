@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/color_core.h"
-#include "core/css_codes.h"
 #include "core/guarded.h"
 #include "main_window_controls.h"
+#include "shell/command_binding/command_binding.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -20,29 +20,11 @@ class Platform;
 class ScreenPick;
 class TypedValueBoxes;
 
-// Commands that other parts of the program provide: the file commands, the help, the About window,
-// the palette windows and the contrast window. The window's menus, toolbar and buttons run them;
-// one that nobody has provided runs nothing.
-struct WindowCommands {
-    std::function<void()> NewPalette;
-    std::function<void()> OpenPalette;
-    std::function<void()> OpenPaletteInNotepad;
-    // False when nothing was written: the save failed or the user cancelled it.
-    std::function<bool()> SavePalette;
-    std::function<void()> SavePaletteAs;
+// What a drop on the window means, as other parts of the program provide it; one that nobody has
+// provided takes no drop.
+struct DropCommands {
     // Open for a file chosen without the dialog: a palette file dropped on the window.
     std::function<void(const QString&)> OpenPaletteFile;
-    std::function<void()> ExportPalette;
-    std::function<void()> ImportPalette;
-    std::function<void()> Help;
-    std::function<void()> HomePage;
-    std::function<void()> About;
-    std::function<void()> ShowWebsafe;
-    std::function<void()> ShowFailsafe;
-    std::function<void()> ShowJavaScript;
-    std::function<void()> ShowContrast;
-    std::function<void(CssForm)> CopyCodeAs;
-    std::function<void()> PasteCode;
     // The colour a drag carries, nullopt when none: the window takes the drop only then.
     std::function<std::optional<ColorRGB>(const QMimeData&)> DraggedColor;
     // A colour dropped on mark `mark`'s sample, or elsewhere on the window (`mark` 0).
@@ -64,7 +46,10 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     bool Load();
 
     ColorCore& core() { return core_; }
-    WindowCommands& commands() { return commands_; }
+    // Binds the menu items, the toolbar and the buttons to their commands; the window binds its
+    // own (the core's procedures), the program the rest.
+    CommandBinding& commands() { return *commands_; }
+    DropCommands& drops() { return drops_; }
     const MainWindowControls& controls() const { return ui_; }
     const MainWindowMenus& menus() const { return menus_; }
 
@@ -75,6 +60,12 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void ClipTimerTick();
     // Save Palette, as its menu item runs it. False when nothing was written.
     bool SavePaletteCommand();
+    // The save that Save Palette and the core's questions ("Do you want to save it?") run. False
+    // when nothing was written: the save failed or the user cancelled it.
+    void SetSavePalette(std::function<bool()> save) { savePalette_ = std::move(save); }
+
+    // What the palette's history takes of the window.
+    HistoryControls historyControls() const;
 
     ScreenPick& screenPick() { return *pick_; }
     TypedValueBoxes& valueBoxes() { return *valueBoxes_; }
@@ -90,7 +81,6 @@ class frmMain : public QMainWindow, private MainWindowHooks {
 
   private:
     template <class Work> void Run(Work&& work) { Guarded(core_, std::forward<Work>(work)); }
-    void RunCommand(const std::function<void()>& command);
     void ConnectMarks();
     void ConnectNameBoxes();
     void ConnectEditor();
@@ -138,7 +128,9 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     ColorCore& core_;
     MainWindowControls ui_;
     MainWindowMenus menus_;
-    WindowCommands commands_;
+    CommandBinding* commands_ = nullptr;
+    std::function<bool()> savePalette_;
+    DropCommands drops_;
     TypedValueBoxes* valueBoxes_ = nullptr;
     ScreenPick* pick_ = nullptr;
     QList<QPointer<QWidget>> programWindows_;

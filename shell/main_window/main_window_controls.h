@@ -4,6 +4,8 @@
 #include "core/notation.h"
 #include "core/one_based.h"
 
+#include <array>
+
 class QAction;
 class QButtonGroup;
 class QFrame;
@@ -25,6 +27,7 @@ class ColorBarView;
 class ColorPatch;
 class NameBox;
 class PickMagnifier;
+class TypedValueBoxes;
 
 // The controls of the main window. Each carries its name as objectName; the members of a control
 // array are named with their number appended, counted from 1 ("optColor1" .. "optColor6").
@@ -100,6 +103,20 @@ struct MainWindowMenus {
     QAction* mnuHelpColorProperties = nullptr;
     QAction* mnuHelpContrast = nullptr;
     QAction* mnuHelpAboutKromvi = nullptr;
+};
+
+// What the palette's history takes of the main window: the menu items that name its next steps
+// (their keys are the history's keys), the sliders whose drags and steps are its acts, and the
+// text boxes, which let its keys through to it (the typed-value boxes keep them while their typing
+// is not yet Set).
+struct HistoryControls {
+    QAction* undoItem = nullptr;
+    QAction* redoItem = nullptr;
+    std::array<QScrollBar*, 3> sliders{};
+    OneBased<NameBox*, MarkCount> nameBoxes{};
+    std::array<QLineEdit*, 3> valueBoxes{};
+    TypedValueBoxes* typedValues = nullptr;
+    std::array<QLineEdit*, 3> chips{};
 };
 
 // Builds the controls in the client area of `window` at the places of the twip layout.

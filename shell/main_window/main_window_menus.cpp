@@ -25,11 +25,12 @@ void Separator(QMenu* menu, const char* name) {
 }
 
 // A toolbar button for a menu item. Qt's own tooltip would drop the shortcut in brackets, so the
-// tooltip is set in full.
+// tooltip is set in full: the item's name and its key.
 void ToolButton(QToolBar* toolbar, QAction* item, const char* key, const char* imageKey,
-                const QString& tip) {
+                const QString& name) {
     item->setIcon(ToolbarIcon(QLatin1String(imageKey)));
-    item->setToolTip(tip);
+    item->setToolTip(
+        QStringLiteral("%1 (%2)").arg(name, item->shortcut().toString(QKeySequence::PortableText)));
     toolbar->addAction(item);
     toolbar->widgetForAction(item)->setObjectName(QLatin1String(key));
 }
@@ -108,23 +109,21 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
         Item(m.mnuHelp, "mnuHelpAboutKromvi", QStringLiteral("&About Kromvi..."));
 
     // Buttons 1 to 11; 5 and 9 are separators.
-    ToolButton(toolbar, m.mnuFileNew, "btnNew", "New", QStringLiteral("New Palette (Ctrl+N)"));
-    ToolButton(toolbar, m.mnuFileOpen, "btnOpen", "Open",
-               QStringLiteral("Open Palette In Kromvi (Ctrl+O)"));
+    ToolButton(toolbar, m.mnuFileNew, "btnNew", "New", QStringLiteral("New Palette"));
+    ToolButton(toolbar, m.mnuFileOpen, "btnOpen", "Open", QStringLiteral("Open Palette In Kromvi"));
     ToolButton(toolbar, m.mnuFileOpenInNotepad, "btnOpenInNotepad", "JST",
-               QStringLiteral("Open Palette In Notepad (Ctrl+I)"));
-    ToolButton(toolbar, m.mnuFileSave, "btnSave", "Save", QStringLiteral("Save Palette (Ctrl+S)"));
+               QStringLiteral("Open Palette In Notepad"));
+    ToolButton(toolbar, m.mnuFileSave, "btnSave", "Save", QStringLiteral("Save Palette"));
     toolbar->addSeparator();
     ToolButton(toolbar, m.mnuEditCopyColor, "btnCopyColor", "Copy",
-               QStringLiteral("Copy Colour From Selected Colour Mark (F3)"));
+               QStringLiteral("Copy Colour From Selected Colour Mark"));
     ToolButton(toolbar, m.mnuEditPasteColor, "btnPasteColor", "Paste",
-               QStringLiteral("Paste Colour To Selected Colour Mark (F4)"));
-    ToolButton(toolbar, m.mnuEditFind, "btnFind", "FIND",
-               QStringLiteral("Find JavaScript Names (F5)"));
+               QStringLiteral("Paste Colour To Selected Colour Mark"));
+    ToolButton(toolbar, m.mnuEditFind, "btnFind", "FIND", QStringLiteral("Find JavaScript Names"));
     toolbar->addSeparator();
-    ToolButton(toolbar, m.mnuHelpHelp, "btnHelp", "Help", QStringLiteral("Help (F1)"));
+    ToolButton(toolbar, m.mnuHelpHelp, "btnHelp", "Help", QStringLiteral("Help"));
     ToolButton(toolbar, m.mnuHelpColorProperties, "btnColorProperties", "Properties",
-               QStringLiteral("Colour Properties (F2)"));
+               QStringLiteral("Colour Properties"));
     return m;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/main_window/main_window_controls.h"
 #include "tests/support/fake_platform.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -145,11 +146,11 @@ struct AllWindows {
         if (!program.Start())
             return false;
         program.window().controls().tmrClip->stop();
-        WindowCommands& commands = program.window().commands();
-        commands.ShowWebsafe();
-        commands.ShowFailsafe();
-        commands.ShowJavaScript();
-        commands.ShowContrast();
+        const MainWindowControls& ui = program.window().controls();
+        ui.cmdWebsafe->click();
+        ui.cmdFailsafe->click();
+        ui.cmdJavaScript->click();
+        program.window().menus().mnuHelpContrast->trigger();
         about = std::make_unique<frmAbout>(platform, &program.window());
         about->show();
         return true;

@@ -170,14 +170,14 @@ void TestFrmMainLifecycle::closePrompt() {
     f.window->show();
     QPointer<QWidget> other = AddOtherWindow(f);
     int saveRuns = 0;
-    f.window->commands().SavePalette = [&] {
+    f.window->SetSavePalette([&] {
         ++saveRuns;
         if (static_cast<SaveOutcome>(outcome) == SaveOutcome::FatalError) {
             f.platform.AnswerNextMessage(ResultOK, FatalText);
             f.core().FatalError();
         }
         return static_cast<SaveOutcome>(outcome) == SaveOutcome::Saved;
-    };
+    });
     f.ui().hsbGreen->setValue(128);
     const ColorRGB changed = f.core().CurrentColors[1];
     QVERIFY(f.core().PaletteChanged());
@@ -269,10 +269,10 @@ void TestFrmMainLifecycle::fatalError() {
     f.window->show();
     QPointer<QWidget> other = AddOtherWindow(f);
     int saveRuns = 0;
-    f.window->commands().SavePalette = [&] {
+    f.window->SetSavePalette([&] {
         ++saveRuns;
         return true;
-    };
+    });
     // A changed palette: the fatal close must still ask nothing.
     f.ui().hsbBlue->setValue(99);
     QVERIFY(f.core().PaletteChanged());

@@ -451,7 +451,7 @@ void TestScreenPick::clipboardHoldsTheMarksCodeAfterAMidPickAutocopy() {
 void TestScreenPick::keysDoNothingMidPick() {
     PickFixture f;
     bool newPaletteRan = false;
-    f.window->commands().NewPalette = [&] { newPaletteRan = true; };
+    f.window->commands().Bind(f.menus().mnuFileNew, [&] { newPaletteRan = true; });
     QSignalSpy copyColor(f.menus().mnuEditCopyColor, &QAction::triggered);
     f.ui().optColor[1]->setFocus();
     f.Press();
