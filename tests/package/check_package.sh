@@ -58,12 +58,23 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "Recommends: $recommends"
 [[ "$recommends" == *qt6-wayland* ]] || fail "the package does not recommend qt6-wayland"
 
-lintian --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
-echo "--- lintian ---"
+# Every file the package gives the program to read is named in the manual page's FILES.
+dpkg-deb -x "$deb" "$work/root"
+manual=$(zcat "$work/root/usr/share/man/man1/kromvi.1.gz" | sed -n '/^\.SH FILES/,/^\.SH /p')
+for path in $(grep -E '^/(usr/share/kromvi|etc/xdg/kromvi)/.' "$work/contents"); do
+  grep -qxF ".I $path" <<<"$manual" || fail "the manual page's FILES does not name $path"
+done
+
+# Not a tag at all, including the pedantic ones and the informational ones (-I), such as
+# hardening-no-bindnow.
+lintian --pedantic -I --tag-display-limit 0 "$deb" >"$work/lintian.log" 2>&1 || true
+echo "--- lintian --pedantic -I ---"
 cat "$work/lintian.log"
-if grep -q '^E:' "$work/lintian.log"; then
-  fail "lintian reports errors"
+if grep -q '^[A-Z]: ' "$work/lintian.log"; then
+  fail "lintian reports tags"
 fi
+# The program links only the libraries it uses: each one linked becomes a dependency.
+unused=$(ldd -u "$work/root/usr/bin/kromvi" 2>&1) || fail "the program links libraries it never calls: $unused"
 
 [ "$failures" -eq 0 ] && echo PASS
 exit "$failures"
