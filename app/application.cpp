@@ -27,8 +27,10 @@ Application::Application(Platform& platform)
                                   window_.controls().picSampleContainer}),
       codes_(platform, core_),
       help_(platform, [this](QWidget* window) { window_.AddProgramWindow(window); }),
-      document_(files_, fileState_), history_(core_, document_),
-      historyCommands_(core_, history_, [this] { return window_.screenPick().Picking(); }) {
+      clickPick_(platform, core_, &window_), document_(files_, fileState_),
+      history_(core_, document_), historyCommands_(core_, history_, [this] {
+          return window_.screenPick().Picking() || clickPick_.Picking();
+      }) {
     ConnectHistory(window_, historyCommands_);
     ConnectPaletteWindows(window_, palettes_);
     ConnectContrastWindow(window_, contrast_);
@@ -40,6 +42,7 @@ Application::Application(Platform& platform)
     bind.Bind(m.mnuHelpHelp, [this] { Help(); });
     bind.Bind(m.mnuHomePage, [this] { OpenWebLink(platform_, HomePageAddress()); });
     bind.Bind(m.mnuHelpAboutKromvi, [this] { About(); });
+    bind.Bind(m.mnuEditPickFromScreen, [this] { clickPick_.Start(); });
 }
 
 // A fresh help object for every Help command; the help window stays open after it is gone.

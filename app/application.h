@@ -11,6 +11,7 @@
 #include "shell/history_commands/history_commands.h"
 #include "shell/main_window/frm_main.h"
 #include "shell/palette_windows/palette_windows.h"
+#include "shell/pick/click_pick.h"
 
 #include <functional>
 
@@ -45,6 +46,7 @@ class Application {
 
     HelpWindowHost& help() { return help_; }
     ContrastWindowHost& contrast() { return contrast_; }
+    ClickPick& clickPick() { return clickPick_; }
 
     PaletteHistory& history() { return history_; }
     HistoryCommands& historyCommands() { return historyCommands_; }
@@ -63,6 +65,7 @@ class Application {
     ExchangeCommands exchange_;
     CodeCommands codes_;
     HelpWindowHost help_;
+    ClickPick clickPick_;
     // Declared after the core and the file commands: it listens to the one and asks the other
     // until it goes, before them.
     FilePaletteDocument document_;

@@ -96,6 +96,7 @@ struct MainWindowMenus {
     QAction* mnuEditCopyCodeHsl = nullptr;
     QAction* mnuEditCopyCodeOklch = nullptr;
     QAction* mnuEditPasteCode = nullptr;
+    QAction* mnuEditPickFromScreen = nullptr;
     QAction* mnuEditFind = nullptr;
     QMenu* mnuHelp = nullptr;
     QAction* mnuHelpHelp = nullptr;

@@ -88,6 +88,9 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
     m.mnuEditPasteCode =
         Item(m.mnuEdit, "mnuEditPasteCode", QStringLiteral("Paste Co&de To Selected Colour Mark"),
              QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_V));
+    m.mnuEditPickFromScreen =
+        Item(m.mnuEdit, "mnuEditPickFromScreen", QStringLiteral("P&ick From Screen"),
+             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     Separator(m.mnuEdit, "mnuEditSeparator1");
     m.mnuEditFind = Item(m.mnuEdit, "mnuEditFind", QStringLiteral("&Find JavaScript Names"),
                          QKeySequence(Qt::Key_F5));

@@ -13,16 +13,6 @@
 #include <QToolTip>
 
 namespace kromvi {
-namespace {
-
-// The tick of the clipboard timer at which the autocopy copies.
-constexpr int AutocopyTick = 3;
-
-const QString NoPickerText =
-    QStringLiteral("Colours cannot be picked from the screen on this desktop.");
-const QString PickFailedText = QStringLiteral("The colour could not be picked from the screen.");
-
-} // namespace
 
 ColorRGB DecodePickedPixel(PackedColor value) {
     return MakeRGB(value & 255, (value / 256) & 255, (value / 65536) & 255);
@@ -51,11 +41,9 @@ void ScreenPick::SamplePressed(int mark, Qt::MouseButton button) {
 
 void ScreenPick::Begin(int mark) {
     // One act from the press to the release: the colour at the press is what Undo brings back.
-    core_.BeginAct(PaletteAct::ColorChange);
+    act_ = BeginPickAct(core_, mark);
     picking_ = true;
     mark_ = mark;
-    pressColor_ = core_.CurrentColors[mark];
-    ticksAtPress_ = core_.ClipTicks;
     // The sliders are about to hide, and a hidden slider gives its focus away.
     focusAtPress_ = QApplication::focusWidget();
     qApp->installEventFilter(this);
@@ -135,27 +123,9 @@ void ScreenPick::ReleaseLost() {
 void ScreenPick::End(Ending how) {
     picking_ = false;
     qApp->removeEventFilter(this);
-    // A pick begun less than 300 ms after a change lets the autocopy copy the colour that was
-    // under the pointer at its tick, which may be no mark's colour once the pick has ended.
-    const bool copiedMidPick = ticksAtPress_ < AutocopyTick && core_.ClipTicks >= AutocopyTick;
-
-    // Once the program is closing, or if the mark is no longer the one picked for, no colour
-    // moves any more.
-    if (!core_.IsClosing && core_.SelectedMark == mark_) {
-        Guarded(core_, [&] {
-            if (how == Ending::Cancel) {
-                // The sliders never moved: the mark alone goes back, and no copy follows.
-                core_.RefreshColor(pressColor_.Red, pressColor_.Green, pressColor_.Blue);
-            } else if (sampled_) {
-                core_.ApplyColor(MakeRGB(PickRed, PickGreen, PickBlue));
-            }
-            // A slider that moved restarts the count and the autocopy follows; where none did,
-            // the mark's code goes to the clipboard now, in place of the colour copied mid-pick.
-            if (copiedMidPick && core_.ClipTicks >= AutocopyTick)
-                core_.hooks().CopyCodeToClipboard();
-        });
-    }
-    core_.EndAct();
+    const std::optional<ColorRGB> taken =
+        sampled_ ? std::optional(MakeRGB(PickRed, PickGreen, PickBlue)) : std::nullopt;
+    EndPickAct(core_, act_, how == Ending::Cancel ? PickEnd::Cancel : PickEnd::Take, taken);
 
     // Whatever became of the colour, the window comes back as it was.
     Guarded(core_, [&] {

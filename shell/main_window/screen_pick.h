@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/color.h"
+#include "shell/pick/pick_act.h"
 #include "shell/platform/screen_pixels.h"
 
 #include <QObject>
@@ -78,9 +79,7 @@ class ScreenPick : public QObject {
 
     bool picking_ = false;
     int mark_ = 0;
-    ColorRGB pressColor_{};
-    // The autocopy count at the press.
-    std::int32_t ticksAtPress_ = 0;
+    PickAct act_;
     QPointer<QWidget> focusAtPress_;
     // Whether any pixel has been sampled since start-up: until then a click has nothing to give.
     bool sampled_ = false;

@@ -102,6 +102,12 @@ class Platform {
     // also when the desktop turns out to have no picker or fails. False when nothing was asked.
     virtual bool PickColorOnDesktop(QWidget* parent,
                                     std::function<void(const DesktopPick&)> done) = 0;
+    // Takes the pointer and the keyboard for a pick that starts without a press: every mouse and
+    // key event goes to the program, wherever the pointer is, and the pointer shows `window`'s
+    // cursor (a shown window of the program's) until ReleaseInputForPick. False when another
+    // program holds either; nothing is held then.
+    virtual bool TakeInputForPick(QWidget* window) = 0;
+    virtual void ReleaseInputForPick() = 0;
 };
 
 } // namespace kromvi

@@ -275,4 +275,12 @@ bool QtPlatform::PickColorOnDesktop(QWidget* parent, std::function<void(const De
     return screen_->PickOnDesktop(parent, std::move(done));
 }
 
+bool QtPlatform::TakeInputForPick(QWidget* window) {
+    return screen_->TakeInput(window);
+}
+
+void QtPlatform::ReleaseInputForPick() {
+    screen_->ReleaseInput();
+}
+
 } // namespace kromvi

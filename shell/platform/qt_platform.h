@@ -52,6 +52,8 @@ class QtPlatform : public Platform {
     void MovePointerBy(int dx, int dy) override;
     bool PickThroughDesktop() override;
     bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
+    bool TakeInputForPick(QWidget* window) override;
+    void ReleaseInputForPick() override;
 
   private:
     Opener opener_;

@@ -13,6 +13,8 @@ struct ScreenPixels {
     // A square of 2 * radius + 1 device pixels with the pointer's pixel in the middle. Pixels that
     // lie off the screen are transparent. Null when the read failed.
     QImage around;
+    // Where the pointer was, in the native coordinates of the whole desktop.
+    QPoint position{-1, -1};
 };
 
 // What the desktop answered when asked to let the user pick a colour.

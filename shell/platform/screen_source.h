@@ -20,6 +20,8 @@ class ScreenSource {
     virtual void MovePointerBy(int dx, int dy) = 0;
     virtual bool PickThroughDesktop() = 0;
     virtual bool PickOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) = 0;
+    virtual bool TakeInput(QWidget* window) = 0;
+    virtual void ReleaseInput() = 0;
 };
 
 } // namespace kromvi

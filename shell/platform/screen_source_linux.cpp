@@ -4,6 +4,7 @@
 #include "desktop_portal_picker.h"
 #include "screen_pick_route.h"
 #include "screen_source.h"
+#include "x11_pick_grab.h"
 #include "x11_screen_read.h"
 
 #include <QGuiApplication>
@@ -33,6 +34,11 @@ class LinuxScreenSource : public ScreenSource {
             portal_ = std::make_unique<DesktopPortalPicker>();
         return portal_->Pick(WindowIdentifier(parent), std::move(done));
     }
+
+    bool TakeInput(QWidget* window) override {
+        return window && GrabX11ForPick(static_cast<std::uint32_t>(window->winId()));
+    }
+    void ReleaseInput() override { UngrabX11AfterPick(); }
 
   private:
     // The portal's name for the window its dialog belongs to; only an X window can be named

@@ -2,6 +2,9 @@
 
 #include "screen_source.h"
 
+#include <QPointer>
+#include <QWidget>
+
 namespace kromvi {
 namespace {
 
@@ -11,6 +14,22 @@ class NoScreenSource : public ScreenSource {
     void MovePointerBy(int, int) override {}
     bool PickThroughDesktop() override { return false; }
     bool PickOnDesktop(QWidget*, std::function<void(const DesktopPick&)>) override { return false; }
+    // Qt's own grabs, which cannot tell whether they held.
+    bool TakeInput(QWidget* window) override {
+        window_ = window;
+        window->grabMouse();
+        window->grabKeyboard();
+        return true;
+    }
+    void ReleaseInput() override {
+        if (window_) {
+            window_->releaseKeyboard();
+            window_->releaseMouse();
+        }
+    }
+
+  private:
+    QPointer<QWidget> window_;
 };
 
 } // namespace

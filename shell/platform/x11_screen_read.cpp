@@ -98,6 +98,7 @@ ScreenPixels ReadAround(xcb_connection_t* connection, const xcb_setup_t* setup,
     const std::uint8_t* data = xcb_get_image_data(image.get());
 
     ScreenPixels pixels;
+    pixels.position = QPoint(x, y);
     pixels.around = QImage(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
     pixels.around.fill(Qt::transparent);
     for (int row = 0; row < h; ++row) {
@@ -114,14 +115,14 @@ ScreenPixels ReadAround(xcb_connection_t* connection, const xcb_setup_t* setup,
     return pixels;
 }
 
+} // namespace
+
 xcb_connection_t* QtConnection() {
     if (!qGuiApp)
         return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
 }
-
-} // namespace
 
 std::optional<XPixelLayout> TrueColorLayout(int visualClass, int depth, int bitsPerPixel,
                                             bool msbFirst, std::uint32_t redMask,

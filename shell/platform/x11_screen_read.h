@@ -5,7 +5,12 @@
 #include <cstdint>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace kromvi {
+
+// Qt's own connection to the X server; nullptr when the program does not run on one.
+xcb_connection_t* QtConnection();
 
 // The X protocol's number of the true-colour visual class.
 inline constexpr int XVisualClassTrueColor = 4;

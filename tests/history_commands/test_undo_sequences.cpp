@@ -9,6 +9,7 @@
 #include "shell/main_window/name_box.h"
 #include "shell/main_window/screen_pick.h"
 #include "shell/palette_windows/palette_window.h"
+#include "shell/pick/pick_loupe.h"
 #include "tests/support/fake_platform.h"
 
 #include <QAction>
@@ -172,6 +173,26 @@ class Sequence {
                 pick.SampleReleased(Qt::LeftButton);
             else
                 QTest::keyClick(&app_.window(), Qt::Key_Escape);
+            QVERIFY(!pick.Picking());
+        } else if (op == "clickpick" || op == "clickcancel") {
+            // Edit > Pick From Screen, a move over another colour, then one over the colour, and
+            // a click or Escape.
+            menus().mnuEditPickFromScreen->trigger();
+            ClickPick& pick = app_.clickPick();
+            QVERIFY(pick.Picking());
+            for (const PackedColor color : {Pack(7, 7, 7), Pack(number(1), number(2), number(3))}) {
+                platform_.pixel = [color](const QPoint&) { return color; };
+                QMouseEvent move(QEvent::MouseMove, QPointF(1, 1), QPointF(1, 1), Qt::NoButton,
+                                 Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(pick.loupe(), &move);
+            }
+            if (op == "clickpick") {
+                QMouseEvent click(QEvent::MouseButtonPress, QPointF(1, 1), QPointF(1, 1),
+                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(pick.loupe(), &click);
+            } else {
+                QTest::keyClick(&app_.window(), Qt::Key_Escape);
+            }
             QVERIFY(!pick.Picking());
         } else if (op == "pastecode") {
             platform_.clipboard = rest;
@@ -340,6 +361,10 @@ void TestUndoSequences::sequences_data() {
            "mark 3 1 2 3; snap D; undoitem &Undo Colour Change; undo; expect P; undo; "
            "selected 1; expect start; redo; redo; expect D; selected 3";
     QTest::newRow("a cancelled pick") << "pickcancel 1 2 3; expect start; undoitem &Undo";
+    QTest::newRow("a click pick, one step")
+        << "set 1 2 3; snap S; clickpick 102 153 204; mark 1 102 153 204; "
+           "undo; expect S; redo; mark 1 102 153 204; undo; undo; expect start";
+    QTest::newRow("a cancelled click pick") << "clickcancel 1 2 3; expect start; undoitem &Undo";
     QTest::newRow("a pick back on the mark's own colour")
         << "pick 255 0 0; expect start; undoitem &Undo";
     QTest::newRow("a name typed, then another box")

@@ -268,6 +268,7 @@ void TestFrmMainLayout::menus_data() {
                        "mnuEditPasteColor|&Paste Colour To Selected Colour Mark|F4",
                        "mnuEditCopyCodeAs|Copy Code &As|",
                        "mnuEditPasteCode|Paste Co&de To Selected Colour Mark|Ctrl+Shift+V",
+                       "mnuEditPickFromScreen|P&ick From Screen|Ctrl+Shift+P",
                        "mnuEditSeparator1|-|",
                        "mnuEditFind|&Find JavaScript Names|F5"};
     QTest::newRow("Copy Code As") << QStringLiteral("mnuEditCopyCodeAs")

@@ -296,6 +296,7 @@ ScreenPixels FakePlatform::ReadScreenAroundPointer(int radius) {
     read.center = pixel(nativePointer);
     if (read.center < 0)
         return {};
+    read.position = nativePointer;
     read.around = QImage(2 * radius + 1, 2 * radius + 1, QImage::Format_ARGB32);
     read.around.fill(Qt::transparent);
     const QRect screen(QPoint(0, 0), screenSize);
@@ -330,6 +331,19 @@ void FakePlatform::AnswerDesktopPick(const DesktopPick& pick) {
     desktopPickWaiting = nullptr;
     if (done)
         done(pick);
+}
+
+bool FakePlatform::TakeInputForPick(QWidget* window) {
+    Enter(Op::TakeInputForPick);
+    if (!inputTakeSucceeds)
+        return false;
+    inputTakenBy = window;
+    return true;
+}
+
+void FakePlatform::ReleaseInputForPick() {
+    Enter(Op::ReleaseInputForPick);
+    inputTakenBy = nullptr;
 }
 
 } // namespace kromvi

@@ -47,6 +47,8 @@ class FakePlatform : public Platform {
         ReadScreenAroundPointer,
         MovePointerBy,
         PickColorOnDesktop,
+        TakeInputForPick,
+        ReleaseInputForPick,
     };
 
     // The error a scripted failure throws.
@@ -171,6 +173,13 @@ class FakePlatform : public Platform {
     void MovePointerBy(int dx, int dy) override;
     bool PickThroughDesktop() override { return pickThroughDesktop; }
     bool PickColorOnDesktop(QWidget* parent, std::function<void(const DesktopPick&)> done) override;
+
+    // Whether the next grabs for a pick hold (false: another program holds one), and the window
+    // that holds them now.
+    bool inputTakeSucceeds = true;
+    QWidget* inputTakenBy = nullptr;
+    bool TakeInputForPick(QWidget* window) override;
+    void ReleaseInputForPick() override;
 
   private:
     struct Answer {
