@@ -1,5 +1,6 @@
 #include "palette_history.h"
 
+#include <iterator>
 #include <utility>
 
 namespace kromvi {
@@ -8,6 +9,21 @@ namespace {
 bool ReplacesPalette(PaletteAct act) {
     return act == PaletteAct::NewPalette || act == PaletteAct::OpenPalette ||
            act == PaletteAct::ImportPalette;
+}
+
+// A colour or name step whose every change ends where it began.
+bool ChangesNothing(const Step& step) {
+    if (step.paletteBefore || step.paletteAfter)
+        return false;
+    for (const ColorChange& change : step.colors) {
+        if (change.before != change.after)
+            return false;
+    }
+    for (const NameChange& change : step.names) {
+        if (change.before != change.after)
+            return false;
+    }
+    return true;
 }
 
 StepKind PaletteStepKind(PaletteAct act) {
@@ -63,10 +79,12 @@ bool PaletteHistory::Ready() const {
 }
 
 bool PaletteHistory::Undo() {
-    if (position_ == 0 || !Ready())
+    if (!Ready())
         return false;
-    typing_.reset();
-    run_.reset();
+    // A run that came back to where it began goes first, and the steps before it are undone.
+    CloseRun();
+    if (position_ == 0)
+        return false;
     --position_;
     Changed();
     Apply(steps_[position_], false);
@@ -74,10 +92,10 @@ bool PaletteHistory::Undo() {
 }
 
 bool PaletteHistory::Redo() {
+    // While a run is open its step is the latest: there is nothing to redo until it closes.
     if (position_ == steps_.size() || !Ready())
         return false;
-    typing_.reset();
-    run_.reset();
+    CloseRun();
     ++position_;
     Changed();
     Apply(steps_[position_ - 1], true);
@@ -85,7 +103,13 @@ bool PaletteHistory::Redo() {
 }
 
 void PaletteHistory::EndTyping() {
-    typing_.reset();
+    if (typing_)
+        CloseRun();
+}
+
+void PaletteHistory::EndStepRun() {
+    if (run_)
+        CloseRun();
 }
 
 // A colour step brings its mark into view before the colour comes back, and the colour comes in
@@ -118,7 +142,8 @@ void PaletteHistory::ColorRefreshed(int mark, ColorRGB before, ColorRGB after) {
     }
     // A refresh that changes nothing (a mark selection, the Dec/Hex switch) is something else
     // between two slider steps.
-    run_.reset();
+    if (run_)
+        CloseRun();
     if (before != after)
         Record(Step{StepKind::ColorChange, {ColorChange{mark, before, after}}, {}, {}, {}});
 }
@@ -139,8 +164,9 @@ void PaletteHistory::NameChanged(int mark, const std::string& before, const std:
 }
 
 void PaletteHistory::Typed(int mark, const std::string& before, const std::string& after) {
-    run_.reset();
-    if (!typing_ || typing_->mark != mark)
+    if (run_ || (typing_ && typing_->mark != mark))
+        CloseRun();
+    if (!typing_)
         typing_ = Typing{mark, before, false};
     if (typing_->recorded) {
         if (after == typing_->before) {
@@ -156,9 +182,11 @@ void PaletteHistory::Typed(int mark, const std::string& before, const std::strin
     }
     if (after == typing_->before)
         return;
-    const Typing typing = *typing_;
-    Record(Step{StepKind::NameChange, {}, {NameChange{mark, typing.before, after}}, {}, {}});
-    typing_ = typing;
+    // The redo steps that the typing's step drops are kept until the typing ends (typed away
+    // again after it came back, there are none left to drop).
+    for (Step& displaced :
+         Push(Step{StepKind::NameChange, {}, {NameChange{mark, typing_->before, after}}, {}, {}}))
+        displaced_.push_back(std::move(displaced));
     typing_->recorded = true;
 }
 
@@ -166,8 +194,8 @@ void PaletteHistory::ActBegan(PaletteAct act) {
     if (applying_)
         return;
     act_ = OpenAct{act, {}, {}, std::nullopt};
-    if (act != PaletteAct::SliderStep)
-        run_.reset();
+    if (act != PaletteAct::SliderStep && run_)
+        CloseRun();
     if (ReplacesPalette(act))
         act_->before = TakeSnapshot();
 }
@@ -201,7 +229,8 @@ void PaletteHistory::ActEnded(bool completed) {
         Changed();
         return;
     }
-    Record(std::move(step));
+    CloseRun();
+    displaced_ = Push(std::move(step));
     run_ = StepRun{mark, now};
 }
 
@@ -235,13 +264,38 @@ PaletteSnapshot PaletteHistory::TakeSnapshot() const {
 }
 
 void PaletteHistory::Record(Step step) {
-    steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(position_), steps_.end());
+    CloseRun();
+    Push(std::move(step));
+}
+
+std::deque<Step> PaletteHistory::Push(Step step) {
+    const auto from = steps_.begin() + static_cast<std::ptrdiff_t>(position_);
+    std::deque<Step> dropped(std::make_move_iterator(from), std::make_move_iterator(steps_.end()));
+    steps_.erase(from, steps_.end());
     steps_.push_back(std::move(step));
     if (steps_.size() > capacity_)
         steps_.pop_front();
     position_ = steps_.size();
+    Changed();
+    return dropped;
+}
+
+void PaletteHistory::CloseRun() {
+    if (!typing_ && !run_)
+        return;
+    // A typing back as it began has already taken its step out; a slider run's step is the
+    // latest while the run is open.
+    const bool cameBack = typing_ ? !typing_->recorded : ChangesNothing(steps_.back());
+    if (run_ && cameBack)
+        steps_.pop_back();
     typing_.reset();
     run_.reset();
+    std::deque<Step> displaced = std::exchange(displaced_, {});
+    if (!cameBack)
+        return;
+    position_ = steps_.size();
+    for (Step& step : displaced)
+        steps_.push_back(std::move(step));
     Changed();
 }
 

@@ -23,6 +23,10 @@ namespace kromvi {
 //   EndTyping, another step, or an Undo or Redo;
 // - New, Open and Import are a step whenever they complete, with the whole palette before and
 //   after, the file's part kept by the PaletteDocument.
+// A step recorded after an Undo drops the steps that Redo could have brought back. The runs (the
+// slider steps joined into one, and a typing) are the exception: a run whose colour or name
+// comes back to where it began records nothing, and once it is over the redo steps it displaced
+// come back. While it is open, its step is the latest and there is nothing to redo.
 // Changes outside acts that are no typing (none are known) are a step each. It lives for the run,
 // in memory, and keeps the latest `capacity` steps.
 class PaletteHistory : public PaletteObserver {
@@ -54,6 +58,11 @@ class PaletteHistory : public PaletteObserver {
 
     // The name box being typed in has lost the focus: its typing is one step from now on.
     void EndTyping();
+    // True while slider steps on one mark may still join the latest step.
+    bool StepRunOpen() const { return run_.has_value(); }
+    // StepRunGap has passed since the latest slider step: no step joins it any more. The window
+    // says so with a timer; a step that comes later begins a step of its own in any case.
+    void EndStepRun();
 
     // Runs whenever what Undo or Redo would do may have changed.
     void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
@@ -86,7 +95,13 @@ class PaletteHistory : public PaletteObserver {
     PaletteSnapshot TakeSnapshot() const;
     Step StepOf(const OpenAct& act) const;
     void Typed(int mark, const std::string& before, const std::string& after);
+    // A new step: whatever run is open ends first, and the steps Redo could have brought back go.
     void Record(Step step);
+    // The step recorded as it is, with no run ended; returns the redo steps it dropped.
+    std::deque<Step> Push(Step step);
+    // Ends the slider run or the typing under way. One whose step came back to where it began is
+    // taken out, and the redo steps it displaced come back.
+    void CloseRun();
     void Apply(const Step& step, bool forward);
     void Changed();
 
@@ -100,6 +115,8 @@ class PaletteHistory : public PaletteObserver {
     std::optional<OpenAct> act_;
     std::optional<Typing> typing_;
     std::optional<StepRun> run_;
+    // The redo steps that the open run's step dropped, kept until the run ends.
+    std::deque<Step> displaced_;
     bool applying_ = false;
     std::function<void()> changed_;
 };

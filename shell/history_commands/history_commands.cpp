@@ -1,5 +1,6 @@
 #include "history_commands.h"
 
+#include "core/guarded.h"
 #include "shell/main_window/main_window_controls.h"
 #include "shell/main_window/name_box.h"
 #include "slider_acts.h"
@@ -24,7 +25,11 @@ QString Caption(const char* verb, const std::optional<StepKind>& step) {
 HistoryCommands::HistoryCommands(ColorCore& core, PaletteHistory& history,
                                  std::function<bool()> busy, QObject* parent)
     : QObject(parent), core_(core), history_(history), busy_(std::move(busy)) {
-    history_.SetChanged([this] { ShowItems(); });
+    stepRunEnd_.setSingleShot(true);
+    stepRunEnd_.setTimerType(Qt::PreciseTimer);
+    stepRunEnd_.setInterval(PaletteHistory::StepRunGap);
+    connect(&stepRunEnd_, &QTimer::timeout, this, &HistoryCommands::StepRunOver);
+    history_.SetChanged([this] { HistoryChanged(); });
 }
 
 HistoryCommands::~HistoryCommands() {
@@ -75,6 +80,18 @@ void HistoryCommands::AttachEditor(const HistoryControls& controls) {
         keys->RouteValueBox(box);
     for (QLineEdit* chip : controls.chips)
         keys->RouteOtherBox(chip);
+}
+
+void HistoryCommands::HistoryChanged() {
+    ShowItems();
+    // Each slider step of a run comes here: the run is over StepRunGap after the latest.
+    if (history_.StepRunOpen())
+        stepRunEnd_.start();
+}
+
+void HistoryCommands::StepRunOver() {
+    PaletteHistory& history = history_;
+    kromvi::Guarded(core_, [&history] { history.EndStepRun(); });
 }
 
 void HistoryCommands::ShowItems() {

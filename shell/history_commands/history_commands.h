@@ -3,6 +3,7 @@
 #include "history/palette_history.h"
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -44,6 +45,9 @@ class HistoryCommands : public QObject {
     static QString RedoCaption(const std::optional<StepKind>& step);
 
   private:
+    // What Undo and Redo would do may have changed.
+    void HistoryChanged();
+    void StepRunOver();
     void ShowItems();
     // Undo (true) or Redo (false), unless something else is running.
     void TakeStep(bool undo);
@@ -51,6 +55,9 @@ class HistoryCommands : public QObject {
     ColorCore& core_;
     PaletteHistory& history_;
     std::function<bool()> busy_;
+    // Tells the history when the latest slider steps' run is over, so that one back where it
+    // began gives Redo back without waiting for another act.
+    QTimer stepRunEnd_;
     QAction* undoItem_ = nullptr;
     QAction* redoItem_ = nullptr;
 };

@@ -89,6 +89,8 @@ class TestPaletteHistory : public QObject {
     void typingIsOneStepUntilTheFocusLeaves();
     void paletteStepsCountWhenCompleted();
     void newStepDropsRedo();
+    void runBackWhereItBeganKeepsRedo_data();
+    void runBackWhereItBeganKeepsRedo();
     void keepsTheLatestSteps();
     void nothingWhileAnActRuns();
 };
@@ -261,6 +263,70 @@ void TestPaletteHistory::newStepDropsRedo() {
     QVERIFY(f.history.Undo());
     QCOMPARE(f.core.CurrentColors[1], MakeRGB(255, 0, 0));
     QVERIFY(!f.history.Undo());
+}
+
+void TestPaletteHistory::runBackWhereItBeganKeepsRedo_data() {
+    // After an Undo, the acts of a run, separated by "; ": "step G" (an arrow step to green G),
+    // "type X" and "typeback" (mark 2's name), "later" (two seconds pass), "over" (the window's
+    // timer ends the slider run), "leave" (the name box loses the focus), "undo", and "noredo"
+    // (nothing to redo now, and Redo does nothing).
+    QTest::addColumn<QString>("acts");
+    QTest::addColumn<int>("undo"); // the steps to undo and redo once the run is over
+    QTest::addColumn<int>("redo");
+    QTest::newRow("an arrow and back") << "step 1; step 0; noredo; over" << 0 << 1;
+    QTest::newRow("arrows that end elsewhere") << "step 1; step 2; over" << 1 << 0;
+    QTest::newRow("back, and away again within the second")
+        << "step 1; step 0; step 4; over" << 1 << 0;
+    // Whether or not the timer said so, a step after the second is a step of its own.
+    QTest::newRow("back, then an arrow after the second")
+        << "step 1; step 0; later; step 3; over" << 1 << 0;
+    QTest::newRow("typed and back") << "type x; typeback; noredo; leave" << 0 << 1;
+    QTest::newRow("typed and back, then Undo") << "type x; typeback; undo" << 0 << 1;
+    QTest::newRow("typed, back, and away again") << "type x; typeback; type y; leave" << 1 << 0;
+    QTest::newRow("an arrow and back, then a name typed and back")
+        << "step 1; step 0; type x; typeback; noredo; leave" << 0 << 1;
+    QTest::newRow("an arrow and back, then a name typed")
+        << "step 1; step 0; type x; leave" << 1 << 0;
+}
+
+void TestPaletteHistory::runBackWhereItBeganKeepsRedo() {
+    QFETCH(QString, acts);
+    QFETCH(int, undo);
+    QFETCH(int, redo);
+    Fixture f;
+    f.core.ApplyColor(MakeRGB(10, 20, 30));
+    QVERIFY(f.history.Undo());
+    for (const QString& act : acts.split(QStringLiteral("; "))) {
+        const QString word = act.section(u' ', 0, 0);
+        const QString value = act.section(u' ', 1);
+        if (word == "step")
+            f.SliderStep(value.toInt());
+        else if (word == "type")
+            f.core.NameEdited(2, value.toStdString());
+        else if (word == "typeback")
+            f.core.NameEdited(2, DefaultName);
+        else if (word == "later")
+            f.now += 2s;
+        else if (word == "over")
+            f.history.EndStepRun();
+        else if (word == "leave")
+            f.history.EndTyping();
+        else if (word == "undo")
+            QVERIFY(!f.history.Undo());
+        else if (word == "noredo")
+            QVERIFY(f.history.RedoCount() == 0 && !f.history.Redo());
+        else
+            QFAIL(qPrintable("unknown act: " + act));
+    }
+    QCOMPARE(int(f.history.UndoCount()), undo);
+    QCOMPARE(int(f.history.RedoCount()), redo);
+    QCOMPARE(f.history.StepRunOpen(), false);
+    if (redo > 0) {
+        // What comes back is the step that was undone, whole.
+        QVERIFY(f.history.Redo());
+        QCOMPARE(f.core.CurrentColors[1], MakeRGB(10, 20, 30));
+        QCOMPARE(f.core.Name(2), DefaultName);
+    }
 }
 
 void TestPaletteHistory::keepsTheLatestSteps() {

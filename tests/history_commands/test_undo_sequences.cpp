@@ -411,6 +411,16 @@ void TestUndoSequences::sequences_data() {
     QTest::newRow("Redo back into the document that gave its file away")
         << "open a.txt; new; saveas a.txt Yes; undo; undo; redo; caption a.txt; save No; "
            "redo; caption a.txt; changed no; save; written a.txt";
+    // An act that comes back to where it began records nothing, and Redo stays.
+    QTest::newRow("an arrow click and one back after Undo")
+        << "set 1 2 3; undo; snap U; steps g 1; steps g -1; redoitem &Redo; runover; expect U; "
+           "undoitem &Undo; redoitem &Redo Colour Change; redo; mark 1 1 2 3";
+    QTest::newRow("a letter typed and deleted after Undo")
+        << "set 1 2 3; undo; snap U; append 2 x; backspace 2; redoitem &Redo; leave; expect U; "
+           "undoitem &Undo; redoitem &Redo Colour Change; redo; mark 1 1 2 3";
+    QTest::newRow("arrow clicks that end elsewhere still drop Redo")
+        << "set 1 2 3; undo; steps g 2; steps g -1; mark 1 255 1 0; undoitem &Undo Colour Change; "
+           "undo; mark 1 255 0 0; redo; mark 1 255 1 0; redoitem &Redo";
     QTest::newRow("the 1,001st step") << "apply 1001; undoall 1000; mark 1 1 0 7";
     QTest::newRow("Ctrl+Z in a typed-value box with typing not yet Set")
         << "drag g 40; snap A; typebox 12; box 12; undo; box 255; expect A; "
