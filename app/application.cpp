@@ -3,7 +3,6 @@
 #include "help/html_help.h"
 #include "shell/about/about_links.h"
 #include "shell/about/frm_about.h"
-#include "shell/code_commands/dragged_color.h"
 #include "shell/main_window/screen_pick.h"
 #include "shell/platform/fixed_size_windows.h"
 
@@ -119,7 +118,7 @@ void ConnectFileCommands(frmMain& window, FileCommands& files) {
     bind.Bind(m.mnuFileSaveAs, [&files] { files.SavePaletteAs(); });
     // Save is also what the core's "Do you want to save it?" runs: the window's item runs it.
     window.SetSavePalette([&files] { return files.SavePalette(); });
-    window.drops().OpenPaletteFile = [&files](const QString& path) { files.OpenPaletteFile(path); };
+    window.drops().SetOpenFile([&files](const QString& path) { files.OpenPaletteFile(path); });
 }
 
 void ConnectExchangeCommands(frmMain& window, ExchangeCommands& exchange) {
@@ -135,9 +134,8 @@ void ConnectCodeCommands(frmMain& window, CodeCommands& codes) {
     bind.Bind(m.mnuEditCopyCodeHsl, [&codes] { codes.CopyCodeAs(CssForm::Hsl); });
     bind.Bind(m.mnuEditCopyCodeOklch, [&codes] { codes.CopyCodeAs(CssForm::Oklch); });
     bind.Bind(m.mnuEditPasteCode, [&codes] { codes.PasteCode(); });
-    DropCommands& drops = window.drops();
-    drops.DraggedColor = [](const QMimeData& data) { return DraggedColor(data); };
-    drops.DropColor = [&codes](int mark, ColorRGB color) { codes.DropColor(mark, color); };
+    window.drops().SetDropColor(
+        [&codes](int mark, ColorRGB color) { codes.DropColor(mark, color); });
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,

@@ -19,18 +19,16 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QUrl>
 
 namespace kromvi {
 
 frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
     : QMainWindow(parent), platform_(platform), core_(core),
-      commands_(new CommandBinding(core, this)) {
+      commands_(new CommandBinding(core, this)), held_(new HeldInput(this)) {
     core_.AttachHooks(*this);
     setObjectName(QStringLiteral("frmMain"));
     // Fixed size: minimise, close, no maximise.
@@ -46,6 +44,7 @@ frmMain::frmMain(Platform& platform, ColorCore& core, QWidget* parent)
     for (QMenu* menu : {menus_.mnuFile, menus_.mnuEdit, menus_.mnuEditCopyCodeAs, menus_.mnuHelp})
         menu->setFont(WindowFont());
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    drops_ = new WindowDrops(core_, *held_, this, {ui_.picSample.begin(), ui_.picSample.end()});
     setAcceptDrops(true);
     // The text boxes take text drops, and a dragged file carries its path as text: the file is
     // still the window's, so that it opens wherever on the window it is dropped.
@@ -104,7 +103,7 @@ void frmMain::closeEvent(QCloseEvent* event) {
     // events; closing there would pull the window from under the procedure. A fatal close goes
     // through at once.
     if (core_.InProcedure() && !core_.IsClosing) {
-        closeHeld_ = true;
+        held_->Hold(HeldInput::Kind::Close, [this] { close(); });
         event->ignore();
         return;
     }
@@ -143,110 +142,16 @@ void frmMain::hideEvent(QHideEvent* event) {
     pick_->ReleaseLost();
 }
 
-namespace {
-
-// The one local file a drag carries, or empty text.
-QString DraggedFile(const QMimeData* data) {
-    const QList<QUrl> urls = data ? data->urls() : QList<QUrl>();
-    return urls.size() == 1 && urls.first().isLocalFile() ? urls.first().toLocalFile() : QString();
-}
-
-} // namespace
-
-// A drag of file addresses is about files, whatever text it carries besides; any other drag may
-// carry a colour.
 void frmMain::dragEnterEvent(QDragEnterEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data)
-        return;
-    if (data->hasUrls()) {
-        if (!DraggedFile(data).isEmpty())
-            event->acceptProposedAction();
-        return;
-    }
-    if (drops_.DraggedColor && drops_.DraggedColor(*data))
-        event->acceptProposedAction();
+    drops_->DragEntered(*event);
 }
 
 void frmMain::dropEvent(QDropEvent* event) {
-    const QMimeData* data = event->mimeData();
-    if (!data)
-        return;
-    if (data->hasUrls()) {
-        const QString path = DraggedFile(data);
-        if (path.isEmpty())
-            return;
-        event->acceptProposedAction();
-        // Opened from the event loop, once the drop itself is over: the open may ask questions.
-        QMetaObject::invokeMethod(
-            this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
-        return;
-    }
-    const std::optional<ColorRGB> color =
-        drops_.DraggedColor ? drops_.DraggedColor(*data) : std::nullopt;
-    if (!color)
-        return;
-    event->acceptProposedAction();
-    const int mark = SampleAt(event->position().toPoint());
-    // Likewise applied from the event loop: the selection of a mark runs pending events.
-    QMetaObject::invokeMethod(
-        this, [this, mark, c = *color] { DropColor(mark, c); }, Qt::QueuedConnection);
-}
-
-int frmMain::SampleAt(const QPoint& position) const {
-    // Disabled samples too: they take no mouse input, but a colour dropped on one is for its mark.
-    for (int k = 1; k <= MarkCount; ++k) {
-        const ColorPatch* sample = ui_.picSample[k];
-        if (sample->rect().contains(sample->mapFrom(this, position)))
-            return k;
-    }
-    return 0;
+    drops_->Dropped(*event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
-        // The drag events are drop events too.
-        auto* drag = static_cast<QDropEvent*>(event);
-        const QMimeData* data = drag->mimeData();
-        if (!DraggedFile(data).isEmpty()) {
-            if (type == QEvent::Drop)
-                dropEvent(drag);
-            else
-                drag->acceptProposedAction();
-            return true;
-        }
-        // Addresses of files (several, or not on this machine) carry their paths as text too:
-        // a box would take part of a path into a name. Refused here as on the rest of the window.
-        if (data && data->hasUrls()) {
-            drag->ignore();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void frmMain::OpenDroppedFile(const QString& path) {
-    // A drop is user input: it waits for the program's own procedures, as a click does.
-    if (core_.InProcedure()) {
-        droppedFileHeld_ = path;
-        return;
-    }
-    Run([&] {
-        if (drops_.OpenPaletteFile)
-            drops_.OpenPaletteFile(path);
-    });
-}
-
-void frmMain::DropColor(int mark, ColorRGB color) {
-    if (core_.InProcedure()) {
-        droppedColorHeld_ = std::pair(mark, color);
-        return;
-    }
-    Run([&] {
-        if (drops_.DropColor)
-            drops_.DropColor(mark, color);
-    });
+    return drops_->BoxDragEvent(*event) || QMainWindow::eventFilter(watched, event);
 }
 
 void frmMain::ConnectMarks() {

@@ -4,32 +4,20 @@
 #include "core/guarded.h"
 #include "main_window_controls.h"
 #include "shell/command_binding/command_binding.h"
+#include "shell/drops/held_input.h"
+#include "shell/drops/window_drops.h"
 
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
-#include <optional>
 #include <utility>
-
-class QMimeData;
 
 namespace kromvi {
 
 class Platform;
 class ScreenPick;
 class TypedValueBoxes;
-
-// What a drop on the window means, as other parts of the program provide it; one that nobody has
-// provided takes no drop.
-struct DropCommands {
-    // Open for a file chosen without the dialog: a palette file dropped on the window.
-    std::function<void(const QString&)> OpenPaletteFile;
-    // The colour a drag carries, nullopt when none: the window takes the drop only then.
-    std::function<std::optional<ColorRGB>(const QMimeData&)> DraggedColor;
-    // A colour dropped on mark `mark`'s sample, or elsewhere on the window (`mark` 0).
-    std::function<void(int, ColorRGB)> DropColor;
-};
 
 // The main window. It shows the core's state through the hooks and forwards every user action to
 // a procedure of the core or of its own, each under the one error handler.
@@ -49,7 +37,8 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     // Binds the menu items, the toolbar and the buttons to their commands; the window binds its
     // own (the core's procedures), the program the rest.
     CommandBinding& commands() { return *commands_; }
-    DropCommands& drops() { return drops_; }
+    // What a drop on the window means; the program gives it what a drop runs.
+    WindowDrops& drops() { return *drops_; }
     const MainWindowControls& controls() const { return ui_; }
     const MainWindowMenus& menus() const { return menus_; }
 
@@ -88,10 +77,6 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     void ConnectMenus();
     void ConnectScreenPick();
     void CopyCode(int notation);
-    void OpenDroppedFile(const QString& path);
-    void DropColor(int mark, ColorRGB color);
-    // The mark whose sample lies under `position` (window coordinates), or 0.
-    int SampleAt(const QPoint& position) const;
 
     // --- MainWindowHooks ---
     void CheckColorDepth() override;
@@ -130,17 +115,12 @@ class frmMain : public QMainWindow, private MainWindowHooks {
     MainWindowMenus menus_;
     CommandBinding* commands_ = nullptr;
     std::function<bool()> savePalette_;
-    DropCommands drops_;
+    // Input held while one of the program's own procedures runs: a close request and the drops.
+    HeldInput* held_ = nullptr;
+    WindowDrops* drops_ = nullptr;
     TypedValueBoxes* valueBoxes_ = nullptr;
     ScreenPick* pick_ = nullptr;
     QList<QPointer<QWidget>> programWindows_;
-    // A close request came while one of the program's own procedures ran; it is issued again
-    // once the procedure has ended.
-    bool closeHeld_ = false;
-    // Likewise a palette file dropped on the window.
-    QString droppedFileHeld_;
-    // And a colour dropped meanwhile, with the mark it was dropped on (0: the selected one).
-    std::optional<std::pair<int, ColorRGB>> droppedColorHeld_;
 };
 
 } // namespace kromvi

@@ -48,22 +48,7 @@ void frmMain::ProcessPendingEvents() {
 }
 
 void frmMain::ProceduresEnded() noexcept {
-    if (!droppedFileHeld_.isEmpty()) {
-        const QString path = std::exchange(droppedFileHeld_, QString());
-        QMetaObject::invokeMethod(
-            this, [this, path] { OpenDroppedFile(path); }, Qt::QueuedConnection);
-    }
-    if (droppedColorHeld_) {
-        const auto dropped = *std::exchange(droppedColorHeld_, std::nullopt);
-        QMetaObject::invokeMethod(
-            this, [this, dropped] { DropColor(dropped.first, dropped.second); },
-            Qt::QueuedConnection);
-    }
-    if (!closeHeld_)
-        return;
-    closeHeld_ = false;
-    // From the event loop, once the handler that ran the procedure has returned.
-    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    held_->Replay();
 }
 
 void frmMain::ShowFatalErrorMessage() {
