@@ -1,21 +1,28 @@
 #include "help_window.h"
 
 #include "chm_file.h"
+#include "cut_title_tips.h"
 #include "help_browser.h"
 #include "shell/platform/platform.h"
 #include "site_map.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
+#include <QShortcut>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace kromvi {
 namespace {
@@ -42,6 +49,12 @@ QString SiteMapName(const ChmFile& file, const QString& named, const QString& ex
     return {};
 }
 
+// The page's width at the window's default size, and the window's default height.
+constexpr int DefaultPageWidth = 570;
+constexpr int DefaultHeight = 580;
+// Where the window is narrower than that, the page keeps at least this share of its width.
+constexpr double LeastPageShare = 0.6;
+
 QIcon ThemeIcon(const QWidget* widget, const char* name, QStyle::StandardPixmap fallback) {
     return QIcon::fromTheme(QLatin1String(name), widget->style()->standardIcon(fallback));
 }
@@ -64,13 +77,17 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmFile> file, Platform& platform, QWidge
     BuildContents();
     BuildIndex();
 
-    auto* splitter = new QSplitter(this);
-    splitter->addWidget(navigation_);
-    splitter->addWidget(browser_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({230, 570});
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(this);
+    splitter_->setObjectName(QStringLiteral("helpSplitter"));
+    splitter_->addWidget(navigation_);
+    splitter_->addWidget(browser_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    setCentralWidget(splitter_);
     BuildToolbar();
+    // Escape closes the window, as it closes the palette and contrast windows.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenLink);
     connect(browser_, &QTextBrowser::sourceChanged, this, &HelpWindow::SyncContents);
@@ -85,12 +102,78 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmFile> file, Platform& platform, QWidge
     const QString home = file_->DefaultTopic();
     if (!home.isEmpty())
         homeUrl_ = HelpBrowser::TopicUrl(home);
-    resize(820, 580);
+    resize(DefaultSize());
     // Ready for the keys that scroll and move between links.
     browser_->setFocus();
 }
 
 HelpWindow::~HelpWindow() = default;
+
+int HelpWindow::ContentsPaneWidth() const {
+    // Every title, also those under entries not expanded yet, at its depth, as the delegate
+    // measures it.
+    int widest = 0;
+    const QStyleOptionViewItem option = CutTitleTips::ViewOption(*contents_);
+    for (QTreeWidgetItemIterator it(contents_); *it; ++it) {
+        int depth = contents_->rootIsDecorated() ? 1 : 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent())
+            ++depth;
+        const QModelIndex index = contents_->indexFromItem(*it);
+        widest = qMax(widest, depth * contents_->indentation() +
+                                  contents_->itemDelegate()->sizeHint(option, index).width());
+    }
+    // Around the titles: the tree's frame and its scroll bar, and the tab page's frame.
+    const int tree =
+        2 * contents_->frameWidth() +
+        contents_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, contents_) + widest;
+    const auto* stack = navigation_->findChild<QStackedWidget*>();
+    const auto* tabs = navigation_->findChild<QTabBar*>();
+    const int inner =
+        qMax(stack ? stack->sizeHint().width() : 0, tabs ? tabs->sizeHint().width() : 0);
+    return tree + qMax(0, navigation_->sizeHint().width() - inner);
+}
+
+QSize HelpWindow::DefaultSize() const {
+    return {ContentsPaneWidth() + splitter_->handleWidth() + DefaultPageWidth, DefaultHeight};
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placed_)
+        return;
+    placed_ = true;
+    // On the screen of the window the user asked from, else where Qt shows it.
+    const QWidget* from = QApplication::activeWindow();
+    const QScreen* screen = from && from != this ? from->screen() : this->screen();
+    if (screen)
+        FitInto(screen->availableGeometry());
+}
+
+void HelpWindow::FitInto(const QRect& available) {
+    // The window's frame is the desktop's. Before the window is mapped, the desktop may not have
+    // told its size yet: another window of the program has the same frame.
+    QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (margins.isNull()) {
+        if (const QWidget* other = QApplication::activeWindow(); other && other != this) {
+            const QRect outer = other->frameGeometry();
+            const QRect inner = other->geometry();
+            margins = QMargins(inner.left() - outer.left(), inner.top() - outer.top(),
+                               outer.right() - inner.right(), outer.bottom() - inner.bottom());
+        }
+    }
+    const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    const QSize size = DefaultSize().boundedTo(room);
+    resize(size);
+    const int pane = ContentsPaneWidth();
+    const int inner = size.width() - splitter_->handleWidth();
+    const int shown = qMin(pane, inner - static_cast<int>(inner * LeastPageShare));
+    splitter_->setSizes({qMax(shown, 0), inner - qMax(shown, 0)});
+    // Where the desktop lets the program place it: in the middle of the room there is.
+    const QSize whole = size + frame;
+    move(available.x() + qMax(0, (available.width() - whole.width()) / 2),
+         available.y() + qMax(0, (available.height() - whole.height()) / 2));
+}
 
 void HelpWindow::ShowTopic(const QString& topic) {
     const QUrl url = HelpBrowser::TopicUrl(topic);
@@ -158,6 +241,8 @@ void HelpWindow::BuildContents() {
         parents.append(item);
     }
     contents_->expandToDepth(0);
+    contents_->setItemDelegate(new CutTitleTips(contents_));
+    contents_->setTextElideMode(Qt::ElideRight);
     const auto open = [this](QTreeWidgetItem* item) {
         const QString local = item->data(0, LocalRole).toString();
         if (!local.isEmpty())
@@ -167,6 +252,12 @@ void HelpWindow::BuildContents() {
     };
     connect(contents_, &QTreeWidget::itemClicked, this, open);
     connect(contents_, &QTreeWidget::itemActivated, this, open);
+    // The page follows the highlight, whether a click or a key moved it; only the page shown
+    // moves it without a signal (SyncContents).
+    connect(contents_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            OpenEntry(item->data(0, LocalRole).toString());
+    });
     navigation_->addTab(contents_, QStringLiteral("&Contents"));
 }
 
@@ -272,18 +363,35 @@ void HelpWindow::OpenExternal(const QUrl& address) {
 }
 
 void HelpWindow::SyncContents(const QUrl& page) {
+    // The entry for the page and its place on it; else the first entry for the page. The
+    // highlight stays where it is while it names the page shown, so that keys moving through a
+    // page's sections never jump back to its first entry.
     const QString path = HelpBrowser::InnerPath(page);
-    QTreeWidgetItemIterator it(contents_);
-    for (; *it; ++it) {
-        const QString local = (*it)->data(0, LocalRole).toString();
-        if (!local.isEmpty() && HelpBrowser::InnerPath(HelpBrowser::TopicUrl(local))
-                                        .compare(path, Qt::CaseInsensitive) == 0) {
-            const QSignalBlocker quiet(contents_);
-            contents_->setCurrentItem(*it);
-            return;
+    const auto matches = [&](const QTreeWidgetItem* item, bool withFragment) {
+        const QString local = item->data(0, LocalRole).toString();
+        if (local.isEmpty())
+            return false;
+        const QUrl url = HelpBrowser::TopicUrl(local);
+        return HelpBrowser::InnerPath(url).compare(path, Qt::CaseInsensitive) == 0 &&
+               (!withFragment || url.fragment() == page.fragment());
+    };
+    if (QTreeWidgetItem* current = contents_->currentItem(); current && matches(current, true))
+        return;
+    QTreeWidgetItem* found = nullptr;
+    for (const bool withFragment : {true, false}) {
+        for (QTreeWidgetItemIterator it(contents_); *it && !found; ++it) {
+            if (matches(*it, withFragment))
+                found = *it;
         }
+        if (found)
+            break;
     }
-    contents_->clearSelection();
+    if (!found) {
+        contents_->clearSelection();
+        return;
+    }
+    const QSignalBlocker quiet(contents_);
+    contents_->setCurrentItem(found);
 }
 
 } // namespace kromvi

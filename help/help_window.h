@@ -7,6 +7,7 @@
 class QAction;
 class QLineEdit;
 class QListWidget;
+class QSplitter;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -31,13 +32,28 @@ class HelpWindow : public QMainWindow {
     // Moves to a topic of the file ("kromvi1.htm"); a topic it does not hold shows "not found".
     void ShowTopic(const QString& topic);
 
+    // The window's size where the screen has room: the page at its usual width beside a contents
+    // pane wide enough for its longest title.
+    QSize DefaultSize() const;
+    // Sizes and places the window inside `available` (the screen's area, without the desktop's
+    // panels), its frame included: the default size where it fits, else the room there is, the
+    // contents pane then narrower and its titles cut.
+    void FitInto(const QRect& available);
+    // The contents pane's width that shows every title whole.
+    int ContentsPaneWidth() const;
+
     HelpBrowser* browser() const { return browser_; }
+    QSplitter* splitter() const { return splitter_; }
     QTreeWidget* contents() const { return contents_; }
     QListWidget* index() const { return index_; }
     QLineEdit* indexFilter() const { return indexFilter_; }
     QAction* backAction() const { return back_; }
     QAction* forwardAction() const { return forward_; }
     QAction* homeAction() const { return home_; }
+
+  protected:
+    // The first show sizes and places the window on its screen.
+    void showEvent(QShowEvent* event) override;
 
   private:
     void BuildToolbar();
@@ -55,6 +71,8 @@ class HelpWindow : public QMainWindow {
     QUrl homeUrl_;
     HelpBrowser* browser_ = nullptr;
     QTabWidget* navigation_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    bool placed_ = false;
     QTreeWidget* contents_ = nullptr;
     QListWidget* index_ = nullptr;
     QLineEdit* indexFilter_ = nullptr;
