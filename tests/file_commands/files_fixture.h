@@ -16,6 +16,16 @@ namespace kromvi {
 inline const QString ChangedQuestion =
     QStringLiteral("The palette has been changed. Do you want to save it?");
 inline const QString SaveFailedText = QStringLiteral("Could not save. Check if file is read-only.");
+inline const QString NotepadFailedText = QStringLiteral("Could not open file in Notepad.");
+inline const QString RefusedVerdict =
+    QStringLiteral("This file has not been made in Kromvi and cannot be opened in Kromvi");
+inline const QString UnreadableVerdict = QStringLiteral("This file could not be read.");
+
+// The message of an Open that did not take the file at path.
+inline QString OpenMessage(const QString& path, const QString& verdict) {
+    return QStringLiteral("You tried to open the file\r\n\r\n") + path +
+           QStringLiteral("\r\n\r\n") + verdict;
+}
 
 // A palette file's content: six colours and six names.
 struct TestPalette {
@@ -32,6 +42,14 @@ inline const TestPalette PaletteB{
     {{MakeRGB(10, 20, 30), MakeRGB(40, 50, 60), MakeRGB(70, 80, 90), MakeRGB(100, 110, 120),
       MakeRGB(130, 140, 150), MakeRGB(160, 170, 180)}},
     {{"b1", "b2", "b3", "b4", "b5", "b6"}}};
+
+// The new palette's colours and names.
+inline TestPalette NewPaletteContent() {
+    TestPalette palette{DefaultPalette(), {}};
+    for (std::string& name : palette.names)
+        name = "Type a colour name";
+    return palette;
+}
 
 inline QString Describe(const MarkColors& colors) {
     QStringList parts;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QMimeData>
 #include <QWindow>
+#include <functional>
 
 using namespace kromvi;
 
@@ -40,19 +41,44 @@ bool DropFile(QWidget* window, const QString& path) {
 }
 
 // How the save that Yes asks for ends.
-enum class Saving {
-    Written,         // the current file is written
-    DialogCancelled, // a palette without a file: Escape in "Save Palette As"
-    Fails,           // the current file's folder is gone
-    KeptTheirs,      // another program changed the current file; No to replacing it
+struct SaveEnding {
+    // The palette has the file sub/a.txt; without one, the save runs Save As.
+    bool hasFile = true;
+    // Scripts the ending once the palette has changed: `a` is the current file ("" for none).
+    std::function<void(FilesFixture&, const QString& a)> prepare;
+    // The current file is written with the changed palette.
+    bool writes = false;
+    // The current file keeps what another program wrote to it.
+    bool keepsTheirs = false;
 };
 
-// A fixture with a changed palette, set up for the save to end as `saving` says. Returns the
+const SaveEnding Written{true, [](FilesFixture&, const QString&) {}, true, false};
+// A palette without a file: Escape in "Save Palette As".
+const SaveEnding DialogCancelled{
+    false, [](FilesFixture& f, const QString&) { f.platform.AnswerNextSaveDialog(QString()); },
+    false, false};
+// The current file's folder is gone.
+const SaveEnding Fails{true,
+                       [](FilesFixture& f, const QString&) {
+                           QDir(f.Path(QStringLiteral("sub"))).removeRecursively();
+                           f.platform.AnswerNextMessage(ResultOK, SaveFailedText);
+                       },
+                       false, false};
+// Another program changed the current file; No to replacing it.
+const SaveEnding KeptTheirs{true,
+                            [](FilesFixture& f, const QString& a) {
+                                WriteBytes(a, FileBytes(PaletteB));
+                                f.platform.AnswerNextMessage(ResultNo,
+                                                             ChangedElsewhereQuestion("a.txt"));
+                            },
+                            false, true};
+
+// A fixture with a changed palette, set up for the save to end as `ending` says. Returns the
 // current file ("" for none).
-QString PrepareChangedPalette(FilesFixture& f, Saving saving) {
+QString PrepareChangedPalette(FilesFixture& f, const SaveEnding& ending) {
     QDir(f.dir.path()).mkdir(QStringLiteral("sub"));
     QString a;
-    if (saving != Saving::DialogCancelled) {
+    if (ending.hasFile) {
         a = f.Write(QStringLiteral("sub/a.txt"), PaletteA);
         f.Open(a);
         // The samples come back with the third tick.
@@ -60,25 +86,13 @@ QString PrepareChangedPalette(FilesFixture& f, Saving saving) {
     }
     f.Edit();
     f.ui().txtName[1]->setText(QStringLiteral("Changed"));
-    switch (saving) {
-    case Saving::Written:
-        break;
-    case Saving::DialogCancelled:
-        f.platform.AnswerNextSaveDialog(QString());
-        break;
-    case Saving::Fails:
-        QDir(f.Path(QStringLiteral("sub"))).removeRecursively();
-        f.platform.AnswerNextMessage(ResultOK, SaveFailedText);
-        break;
-    case Saving::KeptTheirs:
-        WriteBytes(a, FileBytes(PaletteB));
-        f.platform.AnswerNextMessage(ResultNo, ChangedElsewhereQuestion("a.txt"));
-        break;
-    }
+    ending.prepare(f, a);
     return a;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(SaveEnding)
 
 class TestSaveGuards : public QObject {
     Q_OBJECT
@@ -101,39 +115,29 @@ class TestSaveGuards : public QObject {
 
 void TestSaveGuards::afterYes_data() {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<int>("saving");
+    QTest::addColumn<SaveEnding>("ending");
     QTest::addColumn<bool>("replaced"); // the palette gives way to the new one or to b.txt
 
-    const struct {
-        const char* command;
-        Saving saving;
-        bool replaced;
-    } rows[] = {
-        {"drop", Saving::Written, true},
-        // A drop has no dialog in which to change one's mind: a save that did not happen stops it.
-        {"drop", Saving::DialogCancelled, false},
-        {"drop", Saving::Fails, false},
-        {"drop", Saving::KeptTheirs, false},
-        // No to replacing another program's file acts as a cancelled Save As.
-        {"New", Saving::KeptTheirs, false},
-        {"Open", Saving::KeptTheirs, true},
-    };
-    const char* names[] = {"written", "Save As cancelled", "save fails", "another's file kept"};
-    for (const auto& r : rows)
-        QTest::addRow("%s, %s", r.command, names[int(r.saving)])
-            << r.command << int(r.saving) << r.replaced;
+    QTest::newRow("drop, written") << "drop" << Written << true;
+    // A drop has no dialog in which to change one's mind: a save that did not happen stops it.
+    QTest::newRow("drop, Save As cancelled") << "drop" << DialogCancelled << false;
+    QTest::newRow("drop, save fails") << "drop" << Fails << false;
+    QTest::newRow("drop, another's file kept") << "drop" << KeptTheirs << false;
+    // No to replacing another program's file acts as a cancelled Save As.
+    QTest::newRow("New, another's file kept") << "New" << KeptTheirs << false;
+    QTest::newRow("Open, another's file kept") << "Open" << KeptTheirs << true;
 }
 
 void TestSaveGuards::afterYes() {
     QFETCH(QString, command);
-    QFETCH(int, saving);
+    QFETCH(SaveEnding, ending);
     QFETCH(bool, replaced);
     FilesFixture f;
     QVERIFY(f.LoadAndShow());
     const QString b = f.Write("b.txt", PaletteB);
     // The question comes first, then what the save needs.
     f.platform.AnswerNextMessage(ResultYes, ChangedQuestion);
-    const QString a = PrepareChangedPalette(f, static_cast<Saving>(saving));
+    const QString a = PrepareChangedPalette(f, ending);
     const QByteArray aBefore = a.isEmpty() ? QByteArray() : ReadBytes(a);
     const MarkColors colors = f.core().CurrentColors;
     MarkNames names;
@@ -164,24 +168,24 @@ void TestSaveGuards::afterYes() {
         QCOMPARE(f.Caption(), caption);
         QVERIFY(f.ui().picSampleContainer->isEnabled());
     }
-    if (saving == int(Saving::KeptTheirs))
+    if (ending.keepsTheirs)
         QCOMPARE(ReadBytes(a), aBefore);
-    if (saving == int(Saving::Written) && !a.isEmpty())
+    if (ending.writes && !a.isEmpty())
         QCOMPARE(ReadBytes(a), PaletteFileBytes(colors, names));
 }
 
 void TestSaveGuards::closeAfterYes_data() {
-    QTest::addColumn<int>("saving");
+    QTest::addColumn<SaveEnding>("ending");
     QTest::addColumn<bool>("closes");
-    QTest::newRow("written") << int(Saving::Written) << true;
+    QTest::newRow("written") << Written << true;
     // The close stays open whenever the save asked for did not happen.
-    QTest::newRow("Save As cancelled") << int(Saving::DialogCancelled) << false;
-    QTest::newRow("save fails") << int(Saving::Fails) << false;
-    QTest::newRow("another's file kept") << int(Saving::KeptTheirs) << false;
+    QTest::newRow("Save As cancelled") << DialogCancelled << false;
+    QTest::newRow("save fails") << Fails << false;
+    QTest::newRow("another's file kept") << KeptTheirs << false;
 }
 
 void TestSaveGuards::closeAfterYes() {
-    QFETCH(int, saving);
+    QFETCH(SaveEnding, ending);
     QFETCH(bool, closes);
     FilesFixture f;
     QVERIFY(f.LoadAndShow());
@@ -190,7 +194,7 @@ void TestSaveGuards::closeAfterYes() {
     other.show();
     f.window->AddProgramWindow(&other);
     f.platform.AnswerNextMessage(ResultYes, ChangedQuestion);
-    PrepareChangedPalette(f, static_cast<Saving>(saving));
+    PrepareChangedPalette(f, ending);
     const MarkColors colors = f.core().CurrentColors;
 
     f.menus().mnuFileExit->trigger();
