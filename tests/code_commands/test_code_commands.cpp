@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "shell/code_commands/code_commands.h"
 #include "shell/main_window/color_bar.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/main_window/window_fixture.h"
 
 #include <QAction>
 #include <QLabel>

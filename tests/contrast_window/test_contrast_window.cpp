@@ -6,7 +6,7 @@
 #include "shell/contrast_window/contrast_columns.h"
 #include "shell/contrast_window/contrast_window.h"
 #include "shell/contrast_window/contrast_window_host.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/main_window/window_fixture.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -3,7 +3,7 @@
 #include "app/application.h"
 #include "palette_file/palette_file.h"
 #include "shell/file_commands/file_commands.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/main_window/window_fixture.h"
 
 #include <QFile>
 #include <QScrollBar>

@@ -5,7 +5,7 @@
 #include "app/application.h"
 #include "shell/palette_windows/palette_window.h"
 #include "shell/palette_windows/palette_windows.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/main_window/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

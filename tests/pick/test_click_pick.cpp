@@ -4,7 +4,7 @@
 #include "shell/main_window/main_window_controls.h"
 #include "shell/pick/click_pick.h"
 #include "shell/pick/pick_loupe.h"
-#include "tests/shell/window_fixture.h"
+#include "tests/main_window/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>

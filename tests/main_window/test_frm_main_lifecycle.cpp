@@ -9,10 +9,15 @@
 #include <QScrollBar>
 #include <QToolBar>
 #include <QtTest>
+#include <functional>
 
 using namespace kromvi;
 
+// What a row does to the window: the act that fails, with the failure scripted.
+using WindowAct = std::function<void(kromvi::WindowFixture&)>;
+
 Q_DECLARE_METATYPE(kromvi::MessageResult)
+Q_DECLARE_METATYPE(WindowAct)
 
 namespace {
 
@@ -234,35 +239,47 @@ void TestFrmMainLifecycle::exitRunsTheClose() {
     QCOMPARE(f.platform.unloadedWindows.last(), QStringLiteral("frmMain"));
 }
 
-// Where the unexpected error comes from.
-enum class FatalSource {
-    CopyButtonClipboard,
-    EventDuringMarkSelection,
-    EventDuringClose,
-    UnloadFails,
-    ColorPropertiesMessage,
-    IllegalValueMessage,
-};
-
 void TestFrmMainLifecycle::fatalError_data() {
-    QTest::addColumn<int>("source");
+    QTest::addColumn<WindowAct>("failure");
     QTest::addColumn<bool>("otherClosed");
-    QTest::newRow("copy button, clipboard held elsewhere")
-        << static_cast<int>(FatalSource::CopyButtonClipboard) << true;
+    QTest::newRow("copy button, clipboard held elsewhere") << WindowAct([](WindowFixture& f) {
+        f.platform.Fail(Op::ClipboardSetText);
+        f.ui().cmdCopy[VBCode]->click();
+    }) << true;
     QTest::newRow("error in an event run inside the mark selection")
-        << static_cast<int>(FatalSource::EventDuringMarkSelection) << true;
-    QTest::newRow("error in an event run inside the close")
-        << static_cast<int>(FatalSource::EventDuringClose) << true;
+        << WindowAct([](WindowFixture& f) {
+               f.platform.WhenEventsProcessed(
+                   [] { throw FakePlatform::ScriptedFailure("event handler failed"); });
+               f.ui().optColor[4]->click();
+           })
+        << true;
+    QTest::newRow("error in an event run inside the close") << WindowAct([](WindowFixture& f) {
+        f.platform.WhenEventsProcessed(
+            [] { throw FakePlatform::ScriptedFailure("event handler failed"); });
+        f.window->close();
+    }) << true;
     QTest::newRow("another window fails to close, the main window still goes")
-        << static_cast<int>(FatalSource::UnloadFails) << false;
-    QTest::newRow("Colour Properties cannot show its report")
-        << static_cast<int>(FatalSource::ColorPropertiesMessage) << true;
-    QTest::newRow("Set cannot show \"Illegal value.\"")
-        << static_cast<int>(FatalSource::IllegalValueMessage) << true;
+        << WindowAct([](WindowFixture& f) {
+               // An event handler fails while the tick copies; unloading the other window then
+               // fails.
+               f.platform.Fail(Op::UnloadWindow, 0, 1);
+               f.platform.Fail(Op::ClipboardClear);
+               f.ui().cmdCopy[CppHex]->click();
+           })
+        << false;
+    QTest::newRow("Colour Properties cannot show its report") << WindowAct([](WindowFixture& f) {
+        f.platform.Fail(Op::ShowMessage, 0, 1);
+        f.menus().mnuHelpColorProperties->trigger();
+    }) << true;
+    QTest::newRow("Set cannot show \"Illegal value.\"") << WindowAct([](WindowFixture& f) {
+        f.platform.Fail(Op::ShowMessage, 0, 1);
+        f.ui().txtSetRed->setText(QStringLiteral("x"));
+        f.ui().cmdSetColor->click();
+    }) << true;
 }
 
 void TestFrmMainLifecycle::fatalError() {
-    QFETCH(int, source);
+    QFETCH(WindowAct, failure);
     QFETCH(bool, otherClosed);
     WindowFixture f;
     QVERIFY(f.Load());
@@ -278,37 +295,7 @@ void TestFrmMainLifecycle::fatalError() {
     QVERIFY(f.core().PaletteChanged());
     f.platform.AnswerNextMessage(ResultOK, FatalText);
 
-    switch (static_cast<FatalSource>(source)) {
-    case FatalSource::CopyButtonClipboard:
-        f.platform.Fail(Op::ClipboardSetText);
-        f.ui().cmdCopy[VBCode]->click();
-        break;
-    case FatalSource::EventDuringMarkSelection:
-        f.platform.WhenEventsProcessed(
-            [] { throw FakePlatform::ScriptedFailure("event handler failed"); });
-        f.ui().optColor[4]->click();
-        break;
-    case FatalSource::EventDuringClose:
-        f.platform.WhenEventsProcessed(
-            [] { throw FakePlatform::ScriptedFailure("event handler failed"); });
-        f.window->close();
-        break;
-    case FatalSource::UnloadFails:
-        // An event handler fails while the tick copies; unloading the other window then fails.
-        f.platform.Fail(Op::UnloadWindow, 0, 1);
-        f.platform.Fail(Op::ClipboardClear);
-        f.ui().cmdCopy[CppHex]->click();
-        break;
-    case FatalSource::ColorPropertiesMessage:
-        f.platform.Fail(Op::ShowMessage, 0, 1);
-        f.menus().mnuHelpColorProperties->trigger();
-        break;
-    case FatalSource::IllegalValueMessage:
-        f.platform.Fail(Op::ShowMessage, 0, 1);
-        f.ui().txtSetRed->setText(QStringLiteral("x"));
-        f.ui().cmdSetColor->click();
-        break;
-    }
+    failure(f);
 
     QVERIFY(f.core().IsClosing);
     QCOMPARE(f.platform.messages.size(), 1);

@@ -1,5 +1,5 @@
 // The desktop portal's colour picker against a stand-in portal on a private session bus (the test
-// runs under dbus-run-session; the stand-in is tests/shell/portal_stand_in.py).
+// runs under dbus-run-session; the stand-in is tests/platform/portal_stand_in.py).
 
 #include "shell/platform/desktop_portal_picker.h"
 
