@@ -1,6 +1,8 @@
 #include "application.h"
 
+#include "app/bus/hand_over.h"
 #include "help/html_help.h"
+#include "pick_requests.h"
 #include "shell/about/about_links.h"
 #include "shell/about/frm_about.h"
 #include "shell/main_window/screen_pick.h"
@@ -61,14 +63,16 @@ void Application::About() {
 }
 
 bool Application::Start() {
-    {
-        // The start-up palette is where the history begins, no step of it.
-        const ColorCore::Act startUp(core_, PaletteAct::Unrecorded);
-        if (!window_.Load())
-            return false;
-    }
+    if (!Load())
+        return false;
     window_.show();
     return true;
+}
+
+bool Application::Load() {
+    // The start-up palette is where the history begins, no step of it.
+    const ColorCore::Act startUp(core_, PaletteAct::Unrecorded);
+    return window_.Load();
 }
 
 void Application::OpenPaletteFile(const QString& path) {
@@ -138,14 +142,17 @@ void ConnectCodeCommands(frmMain& window, CodeCommands& codes) {
         [&codes](int mark, ColorRGB color) { codes.DropColor(mark, color); });
 }
 
-int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,
-              const QString& paletteFile) {
+void PrepareApplication() {
     // No applicationDisplayName: X11 would append it to every window title.
     QApplication::setApplicationName(QStringLiteral("Kromvi"));
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
     FixedSizeWindows::Install();
+}
 
+int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,
+              const QString& paletteFile, bool pick) {
+    PrepareApplication();
     Application program(platform);
     // Message boxes and every later window show the main window's icon.
     QApplication::setWindowIcon(program.window().windowIcon());
@@ -153,10 +160,18 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QW
         return 1;
     if (whenShown)
         whenShown(&program.window());
-    // From the event loop: the window is on the screen before any message about the file.
-    if (!paletteFile.isEmpty())
-        QTimer::singleShot(0, &app,
-                           [&program, paletteFile] { program.OpenPaletteFile(paletteFile); });
+    PickRequests requests(program);
+    ApplicationService service(requests.ForBus());
+    // From the event loop: the window is on the screen before any message about the file, before
+    // the pick and before the bus is asked for its name.
+    QTimer::singleShot(0, &app, [&] {
+        if (SessionBusReachable(QProcessEnvironment::systemEnvironment()))
+            service.Claim(QDBusConnection::sessionBus());
+        if (!paletteFile.isEmpty())
+            program.OpenPaletteFile(paletteFile);
+        else if (pick)
+            requests.Pick(LauncherPlatformData(QProcessEnvironment::systemEnvironment()));
+    });
     return app.exec();
 }
 

@@ -35,6 +35,8 @@ class Application {
     // The main window's Load, then the window shown. False when a fatal error ended the start-up:
     // no window is shown then and the program must end.
     bool Start();
+    // The Load alone, for a program that shows no window of its own.
+    bool Load();
 
     // A palette file named at start-up, opened as Open opens a file chosen in its dialog. A file
     // that cannot be read or is refused shows its message; the new palette stays.
@@ -103,7 +105,13 @@ void ConnectCodeCommands(frmMain& window, CodeCommands& codes);
 // then the event loop. Returns the exit code: non-zero when a fatal error ended the start-up.
 // `whenShown`, when given, runs once with the main window right after it has been shown, before
 // the event loop starts; `paletteFile`, when given, is opened from the event loop.
+// With `pick`, a click pick starts as soon as the window shows. The first program in the session
+// serves the session bus (app/bus), for a later `kromvi --pick`.
 int RunKromvi(QApplication& app, Platform& platform,
-              const std::function<void(QWidget*)>& whenShown = {}, const QString& paletteFile = {});
+              const std::function<void(QWidget*)>& whenShown = {}, const QString& paletteFile = {},
+              bool pick = false);
+
+// The program's names and the fixed-size windows' guard, before the first window.
+void PrepareApplication();
 
 } // namespace kromvi

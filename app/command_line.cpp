@@ -1,5 +1,7 @@
 #include "command_line.h"
 
+#include "core/code_format.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
@@ -37,8 +39,25 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                   QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
                                      QStringLiteral("Shows the version."));
+    const QCommandLineOption pick(
+        QStringLiteral("pick"),
+        QStringLiteral("Picks a colour from the screen for the selected colour mark: in the Kromvi "
+                       "that runs already, or in a new one."));
+    const QCommandLineOption print(
+        QStringLiteral("print"),
+        QStringLiteral("With --pick: writes the picked colour's code to standard output and ends; "
+                       "a cancelled pick writes nothing and ends with status 2."));
+    const QCommandLineOption format(
+        QStringLiteral("format"),
+        QStringLiteral("With --print: the notation of the code, one of %1 (the autocopy "
+                       "notation without it).")
+            .arg(QString::fromStdString(CodeFormatNames())),
+        QStringLiteral("NAME"));
     parser.addOption(help);
     parser.addOption(version);
+    parser.addOption(pick);
+    parser.addOption(print);
+    parser.addOption(format);
     parser.addPositionalArgument(QStringLiteral("FILE"),
                                  QStringLiteral("A palette file to open at start-up."),
                                  QStringLiteral("[FILE]"));
@@ -73,6 +92,19 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Mistake(QStringLiteral("only one palette file can be opened at a time."));
     if (!files.isEmpty() && !files.first().isEmpty())
         result.paletteFile = QFileInfo(files.first()).absoluteFilePath();
+    result.pick = parser.isSet(pick);
+    result.print = parser.isSet(print);
+    if (parser.isSet(format))
+        result.format = parser.value(format);
+    if (result.pick && !files.isEmpty())
+        return Mistake(QStringLiteral("--pick opens no palette file."));
+    if (result.print && !result.pick)
+        return Mistake(QStringLiteral("--print is for --pick."));
+    if (parser.isSet(format) && !result.print)
+        return Mistake(QStringLiteral("--format is for --pick --print."));
+    if (parser.isSet(format) && !CodeFormatNamed(result.format.toStdString()))
+        return Mistake(QStringLiteral("unknown format '%1': it is one of %2.")
+                           .arg(result.format, QString::fromStdString(CodeFormatNames())));
     return result;
 }
 

@@ -16,6 +16,12 @@ struct CommandLine {
     QString error;
     // The palette file to open at start-up, as an absolute path; empty for none.
     QString paletteFile;
+    // --pick: a click pick at once, by the Kromvi that runs already if there is one.
+    bool pick = false;
+    // --print: the picked colour's code to standard output; --format: its notation's short name
+    // (known to CodeFormatNamed), empty for the autocopy notation of the program that picks.
+    bool print = false;
+    QString format;
 };
 
 // `arguments` as main() received them, the program's name first.

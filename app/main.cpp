@@ -1,5 +1,7 @@
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/pick_hand_over.h"
+#include "app/pick_requests.h"
 #include "app/process_signals.h"
 #include "shell/platform/qt_platform.h"
 
@@ -18,7 +20,14 @@ int main(int argc, char** argv) {
         return commandLine.exitCode;
     }
 
+    if (commandLine.pick) {
+        if (const std::optional<int> handed = kromvi::HandOverPick(argc, argv, commandLine))
+            return *handed;
+    }
+
     QApplication app(argc, argv);
     kromvi::QtPlatform platform;
-    return kromvi::RunKromvi(app, platform, {}, commandLine.paletteFile);
+    if (commandLine.print)
+        return kromvi::RunPrintPick(app, platform, commandLine.format);
+    return kromvi::RunKromvi(app, platform, {}, commandLine.paletteFile, commandLine.pick);
 }

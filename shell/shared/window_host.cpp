@@ -1,5 +1,7 @@
 #include "window_host.h"
 
+#include "bring_to_front.h"
+
 namespace kromvi {
 
 WindowHost::WindowHost(std::function<QWidget*()> make, std::function<bool(const QWidget&)> closing)
@@ -12,11 +14,7 @@ WindowHost::~WindowHost() {
 
 QWidget* WindowHost::Show() {
     if (QWidget* open = Window()) {
-        // Minimised, it would stay on the task bar and the person would see nothing happen.
-        open->setWindowState(open->windowState() & ~Qt::WindowMinimized);
-        open->show();
-        open->raise();
-        open->activateWindow();
+        BringToFront(*open);
         return open;
     }
     // A window whose close has begun is on its way out: a fresh one takes its place, and the old
