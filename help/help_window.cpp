@@ -55,6 +55,19 @@ constexpr int DefaultHeight = 580;
 // Where the window is narrower than that, the page keeps at least this share of its width.
 constexpr double LeastPageShare = 0.6;
 
+// The page's own colours, those of its style sheet, in every theme: the theme's text, link and
+// bullet colours on the page's white would be unreadable in a dark theme.
+void KeepPageColours(QWidget* page) {
+    QPalette palette = page->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, QColor(0xff, 0xff, 0xff));
+        palette.setColor(group, QPalette::Text, QColor(0x20, 0x20, 0x20));
+        palette.setColor(group, QPalette::Link, QColor(0x1a, 0x56, 0xa8));
+        palette.setColor(group, QPalette::LinkVisited, QColor(0x5b, 0x2c, 0x83));
+    }
+    page->setPalette(palette);
+}
+
 QIcon ThemeIcon(const QWidget* widget, const char* name, QStyle::StandardPixmap fallback) {
     return QIcon::fromTheme(QLatin1String(name), widget->style()->standardIcon(fallback));
 }
@@ -70,6 +83,7 @@ HelpWindow::HelpWindow(std::unique_ptr<ChmFile> file, Platform& platform, QWidge
     browser_ = new HelpBrowser(*file_, this);
     browser_->setObjectName(QStringLiteral("helpPage"));
     browser_->setAccessibleName(QStringLiteral("Help page"));
+    KeepPageColours(browser_);
 
     navigation_ = new QTabWidget(this);
     navigation_->setObjectName(QStringLiteral("helpNavigation"));
