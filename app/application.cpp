@@ -20,9 +20,10 @@ namespace kromvi {
 
 Application::Application(Platform& platform)
     : platform_(platform), window_(platform, core_), palettes_(core_), contrast_(core_),
-      fileState_(core_), files_(platform, core_, fileState_,
-                                FileCommandWindow{&window_, window_.controls().hsbRed,
-                                                  window_.controls().picSampleContainer}),
+      colorVision_(core_), fileState_(core_),
+      files_(platform, core_, fileState_,
+             FileCommandWindow{&window_, window_.controls().hsbRed,
+                               window_.controls().picSampleContainer}),
       exchange_(platform, core_, files_, fileState_,
                 FileCommandWindow{&window_, window_.controls().hsbRed,
                                   window_.controls().picSampleContainer}),
@@ -35,6 +36,7 @@ Application::Application(Platform& platform)
     ConnectHistory(window_, historyCommands_);
     ConnectPaletteWindows(window_, palettes_);
     ConnectContrastWindow(window_, contrast_);
+    ConnectColorVisionWindow(window_, colorVision_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
     ConnectCodeCommands(window_, codes_);
@@ -111,6 +113,15 @@ void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast) {
         window.commands().GiveKeys(loaded);
     });
     window.commands().Bind(window.menus().mnuHelpContrast, [&contrast] { contrast.Show(); });
+}
+
+void ConnectColorVisionWindow(frmMain& window, ColorVisionWindowHost& colorVision) {
+    colorVision.SetWindowLoaded([&window](QWidget* loaded) {
+        window.AddProgramWindow(loaded);
+        window.commands().GiveKeys(loaded);
+    });
+    window.commands().Bind(window.menus().mnuHelpColorVision,
+                           [&colorVision] { colorVision.Show(); });
 }
 
 void ConnectFileCommands(frmMain& window, FileCommands& files) {

@@ -4,6 +4,7 @@
 #include "help/help_window_host.h"
 #include "history/palette_history.h"
 #include "shell/code_commands/code_commands.h"
+#include "shell/color_vision_window/color_vision_window_host.h"
 #include "shell/contrast_window/contrast_window_host.h"
 #include "shell/exchange_commands/exchange_commands.h"
 #include "shell/file_commands/file_commands.h"
@@ -49,6 +50,7 @@ class Application {
     HelpWindowHost& help() { return help_; }
     ContrastWindowHost& contrast() { return contrast_; }
     ClickPick& clickPick() { return clickPick_; }
+    ColorVisionWindowHost& colorVision() { return colorVision_; }
 
     PaletteHistory& history() { return history_; }
     HistoryCommands& historyCommands() { return historyCommands_; }
@@ -62,6 +64,7 @@ class Application {
     frmMain window_;
     PaletteWindows palettes_;
     ContrastWindowHost contrast_;
+    ColorVisionWindowHost colorVision_;
     FileState fileState_;
     FileCommands files_;
     ExchangeCommands exchange_;
@@ -90,6 +93,10 @@ void ConnectPaletteWindows(frmMain& window, PaletteWindows& palettes);
 // Help > Contrast Between Marks opens the contrast window, one of the main window's program
 // windows, with the keys every window has.
 void ConnectContrastWindow(frmMain& window, ContrastWindowHost& contrast);
+
+// Help > Colour Vision opens the colour-vision window, one of the main window's program windows,
+// with the keys every window has.
+void ConnectColorVisionWindow(frmMain& window, ColorVisionWindowHost& colorVision);
 
 // The file menu, the toolbar's first four buttons, the close's Save and a dropped file run the
 // file commands.

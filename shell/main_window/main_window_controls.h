@@ -103,6 +103,7 @@ struct MainWindowMenus {
     QAction* mnuHomePage = nullptr;
     QAction* mnuHelpColorProperties = nullptr;
     QAction* mnuHelpContrast = nullptr;
+    QAction* mnuHelpColorVision = nullptr;
     QAction* mnuHelpAboutKromvi = nullptr;
 };
 

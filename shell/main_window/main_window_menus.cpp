@@ -107,6 +107,8 @@ MainWindowMenus BuildMainWindowMenus(QMainWindow* window, QToolBar* toolbar) {
     m.mnuHelpContrast =
         Item(m.mnuHelp, "mnuHelpContrast", QStringLiteral("C&ontrast Between Marks..."),
              QKeySequence(Qt::Key_F6));
+    m.mnuHelpColorVision = Item(m.mnuHelp, "mnuHelpColorVision",
+                                QStringLiteral("Colour V&ision..."), QKeySequence(Qt::Key_F7));
     Separator(m.mnuHelp, "mnuHelpSeparator2");
     m.mnuHelpAboutKromvi =
         Item(m.mnuHelp, "mnuHelpAboutKromvi", QStringLiteral("&About Kromvi..."));

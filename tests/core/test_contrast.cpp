@@ -1,5 +1,6 @@
 #include "core/color_core.h"
 #include "core/contrast.h"
+#include "core/contrast_pairs.h"
 #include "core/contrast_table.h"
 
 #include <QLocale>
@@ -68,6 +69,8 @@ class TestContrast : public QObject {
     void table_data();
     void table();
     void rowInWords();
+    void allPairsOfTheDefaultPalette();
+    void allPairsLevelsNeverOverstate();
 };
 
 void TestContrast::ratios_data() {
@@ -233,6 +236,83 @@ void TestContrast::rowInWords() {
     QCOMPARE(QString::fromStdString(ContrastRowSpeech(table.rows[6])),
              QStringLiteral("Black, #000000: 5.25 to 1. AA pass, AAA fail, AA Large pass, "
                             "AAA Large pass, Graphics pass."));
+}
+
+void TestContrast::allPairsOfTheDefaultPalette() {
+    MarkNames names;
+    names.items.fill(DefaultName);
+    names[3] = "Lime";
+    const ContrastPairs pairs = MakeContrastPairs(DefaultPalette(), names);
+    const QStringList shownNames{"Mark 1", "Mark 2", "Lime",  "Mark 4",
+                                 "Mark 5", "Mark 6", "White", "Black"};
+    for (int i = 0; i < ContrastPairSide; ++i)
+        QCOMPARE(QString::fromStdString(pairs.names[i]), shownNames[i]);
+    QCOMPARE(pairs.colors[6], MakeRGB(255, 255, 255));
+    QCOMPARE(pairs.colors[7], MakeRGB(0, 0, 0));
+
+    // The sentences a person hears, one for each level.
+    const auto speech = [&](int row, int column) {
+        return QString::fromStdString(pairs.cells[row - 1][column - 1].speech);
+    };
+    QCOMPARE(speech(1, 5), QStringLiteral("Mark 1 on Mark 5: 2.14 to 1, fails every level."));
+    QCOMPARE(speech(5, 1), QStringLiteral("Mark 5 on Mark 1: 2.14 to 1, fails every level."));
+    QCOMPARE(speech(2, 5), QStringLiteral("Mark 2 on Mark 5: 8.00 to 1, AAA."));
+    QCOMPARE(speech(1, 8), QStringLiteral("Mark 1 on Black: 5.25 to 1, AA."));
+    QCOMPARE(speech(4, 1), QStringLiteral("Mark 4 on Mark 1: 3.18 to 1, AA Large and Graphics."));
+    QCOMPARE(speech(7, 3), QStringLiteral("White on Lime: 1.37 to 1, fails every level."));
+
+    // Every other cell from the contrast arithmetic, in both orders; the diagonal stays empty.
+    int filled = 0;
+    for (int row = 0; row < ContrastPairSide; ++row) {
+        for (int column = 0; column < ContrastPairSide; ++column) {
+            const ContrastPairCell& cell = pairs.cells[row][column];
+            if (row == column) {
+                QCOMPARE(cell, ContrastPairCell{});
+                continue;
+            }
+            ++filled;
+            const double ratio = ContrastRatio(pairs.colors[row], pairs.colors[column]);
+            QCOMPARE(cell.ratio, ratio);
+            QCOMPARE(cell.ratio, pairs.cells[column][row].ratio);
+            const QString level = ratio >= 7     ? "AAA"
+                                  : ratio >= 4.5 ? "AA"
+                                  : ratio >= 3   ? "AA Large and Graphics"
+                                                 : QString(QChar(0x2013));
+            QCOMPARE(QString::fromStdString(cell.level), level);
+            QCOMPARE(cell.passes, ratio >= 3);
+            const QString sentence =
+                QStringLiteral("%1 on %2: %3, %4.")
+                    .arg(shownNames[row], shownNames[column],
+                         QString::fromStdString(ContrastRatioSpeech(ratio)),
+                         cell.passes ? level : QStringLiteral("fails every level"));
+            QCOMPARE(QString::fromStdString(cell.speech), sentence);
+        }
+    }
+    QCOMPARE(filled, 56);
+}
+
+void TestContrast::allPairsLevelsNeverOverstate() {
+    // Judged from the exact ratio: a hair under a threshold is the level below.
+    QCOMPARE(QString::fromUtf8(ContrastLevel(std::nextafter(4.5, 0.0))),
+             QStringLiteral("AA Large and Graphics"));
+    QCOMPARE(QString::fromUtf8(ContrastLevel(4.5)), QStringLiteral("AA"));
+    QCOMPARE(QString::fromUtf8(ContrastLevel(std::nextafter(3.0, 0.0))), QString(QChar(0x2013)));
+    // Over many palettes, a shown "AA" is never a ratio under 4.5 and never one of 7 or more.
+    MarkNames names;
+    for (int step = 0; step < 4096; ++step) {
+        MarkColors colors;
+        for (int mark = 1; mark <= MarkCount; ++mark) {
+            const int v = (step * 2654435761u + static_cast<unsigned>(mark) * 40503u) & 0xFFFFFF;
+            colors[mark] = MakeRGB(v >> 16, (v >> 8) & 0xFF, v & 0xFF);
+        }
+        const ContrastPairs pairs = MakeContrastPairs(colors, names);
+        for (const auto& row : pairs.cells) {
+            for (const ContrastPairCell& cell : row) {
+                if (cell.level == "AA")
+                    QVERIFY(cell.ratio >= 4.5 && cell.ratio < 7);
+            }
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestContrast)

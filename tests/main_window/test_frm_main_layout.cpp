@@ -282,6 +282,7 @@ void TestFrmMainLayout::menus_data() {
                                          "mnuHelpSeparator1|-|",
                                          "mnuHelpColorProperties|&Colour Properties...|F2",
                                          "mnuHelpContrast|C&ontrast Between Marks...|F6",
+                                         "mnuHelpColorVision|Colour V&ision...|F7",
                                          "mnuHelpSeparator2|-|",
                                          "mnuHelpAboutKromvi|&About Kromvi...|"};
 }
