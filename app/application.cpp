@@ -88,10 +88,8 @@ void Application::OpenPaletteFile(const QString& path) {
 void ConnectHistory(frmMain& window, HistoryCommands& history) {
     CommandBinding& bind = window.commands();
     const MainWindowMenus& m = window.menus();
-    bind.Bind(
-        m.mnuEditUndo, [&history] { history.Undo(); }, CommandBinding::Reach::EveryWindow);
-    bind.Bind(
-        m.mnuEditRedo, [&history] { history.Redo(); }, CommandBinding::Reach::EveryWindow);
+    bind.Bind(m.mnuEditUndo, [&history] { history.Undo(); });
+    bind.Bind(m.mnuEditRedo, [&history] { history.Redo(); });
     history.AttachEditor(window.historyControls());
 }
 

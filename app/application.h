@@ -78,11 +78,11 @@ class Application {
     HistoryCommands historyCommands_;
 };
 
-// Every command is wired the same way: window.commands().Bind(item or button, command), with
-// CommandBinding::Reach::EveryWindow for an item whose keys act in every window that shows the
-// palette; such a window, once loaded, gets those keys with window.commands().GiveKeys(loaded).
+// Every command is wired the same way: window.commands().Bind(item or button, command). The keys
+// of the Edit and Help menus act in every window that shows the palette: such a window, once
+// loaded, gets them with window.commands().GiveKeys(loaded).
 
-// Edit > Undo and Redo, with their keys in every window, and the acts and keys of the main
+// Edit > Undo and Redo, and the acts and keys of the main
 // window's sliders and text boxes.
 void ConnectHistory(frmMain& window, HistoryCommands& history);
 

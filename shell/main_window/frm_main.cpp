@@ -225,6 +225,10 @@ void frmMain::ConnectMenus() {
     bind.Bind(m.mnuEditPasteColor, [this] { core_.PasteColor(); });
     bind.Bind(m.mnuEditFind, [this] { core_.FindJavaScriptNames(); });
     bind.Bind(m.mnuHelpColorProperties, [this] { core_.ColorPropertiesCommand(); });
+    // What the Edit and Help menus do concerns the palette, which every window given the keys
+    // shows; the File menu's keys stay here.
+    bind.ShareKeys(m.mnuEdit);
+    bind.ShareKeys(m.mnuHelp);
 }
 
 void frmMain::ConnectScreenPick() {

@@ -5,6 +5,7 @@
 #include "shell/command_binding/command_binding.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QtTest>
 #include <memory>
@@ -14,29 +15,36 @@ using namespace kromvi;
 
 namespace {
 
-// A window with one item for every window (Ctrl+Z) and one of its own (F3), and a second window
-// that is given the keys.
+// A window with a shared menu, whose item has two keys and whose submenu's item one, and a menu of
+// its own (F3), and a second window that is given the keys.
 struct TwoWindows {
     ColorCore core;
     CommandBinding binding{core};
     std::unique_ptr<QWidget> main = std::make_unique<QWidget>();
     std::unique_ptr<QWidget> other = std::make_unique<QWidget>();
-    QAction* shared = new QAction(main.get());
-    QAction* own = new QAction(main.get());
+    QMenu* sharedMenu = new QMenu(main.get());
+    QMenu* ownMenu = new QMenu(main.get());
+    QAction* shared = sharedMenu->addAction(QStringLiteral("Shared"));
+    QAction* nested = sharedMenu->addMenu(QStringLiteral("Sub"))->addAction(QStringLiteral("In"));
+    QAction* own = ownMenu->addAction(QStringLiteral("Own"));
     int sharedRuns = 0;
+    int nestedRuns = 0;
     int ownRuns = 0;
 
     TwoWindows() {
         shared->setShortcuts(
             {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+        nested->setShortcut(QKeySequence(Qt::Key_F7));
         own->setShortcut(QKeySequence(Qt::Key_F3));
-        main->addAction(shared);
-        main->addAction(own);
-        binding.Bind(
-            shared, [this] { ++sharedRuns; }, CommandBinding::Reach::EveryWindow);
+        main->addActions({shared, nested, own});
+        binding.Bind(shared, [this] { ++sharedRuns; });
+        binding.Bind(nested, [this] { ++nestedRuns; });
         binding.Bind(own, [this] { ++ownRuns; });
+        binding.ShareKeys(sharedMenu);
         binding.GiveKeys(other.get());
     }
+
+    QList<int> Runs() const { return {sharedRuns, nestedRuns, ownRuns}; }
 
     // Presses `key` in `window`, made the active one, as a person would.
     void Press(QWidget* window, const QKeySequence& key) {
@@ -96,26 +104,25 @@ void TestCommandBinding::aThrowingCommandEndsTheProgramInsideTheHandler() {
 
 void TestCommandBinding::anotherWindowGetsTheSharedKeysOnly_data() {
     QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<int>("sharedRuns");
-    QTest::addColumn<int>("ownRuns");
-    QTest::newRow("the shared item's first key") << QKeySequence(Qt::CTRL | Qt::Key_Z) << 1 << 0;
+    QTest::addColumn<QList<int>>("runs"); // the shared item's, the nested item's, the own item's
+    QTest::newRow("the shared item's first key")
+        << QKeySequence(Qt::CTRL | Qt::Key_Z) << QList<int>{1, 0, 0};
     QTest::newRow("the shared item's second key")
-        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << 1 << 0;
-    QTest::newRow("the main window's own item stays there") << QKeySequence(Qt::Key_F3) << 0 << 0;
+        << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z) << QList<int>{1, 0, 0};
+    QTest::newRow("an item of a submenu") << QKeySequence(Qt::Key_F7) << QList<int>{0, 1, 0};
+    QTest::newRow("the other menu's item") << QKeySequence(Qt::Key_F3) << QList<int>{0, 0, 1};
 }
 
+// Every key acts once in the main window; in the other window only the shared menu's keys do.
 void TestCommandBinding::anotherWindowGetsTheSharedKeysOnly() {
     QFETCH(QKeySequence, key);
-    QFETCH(int, sharedRuns);
-    QFETCH(int, ownRuns);
+    QFETCH(QList<int>, runs);
     TwoWindows w;
-    w.Press(w.other.get(), key);
-    QCOMPARE(w.sharedRuns, sharedRuns);
-    QCOMPARE(w.ownRuns, ownRuns);
-    // In the main window both act, once each.
     w.Press(w.main.get(), key);
-    QCOMPARE(w.sharedRuns, sharedRuns + (w.shared->shortcuts().contains(key) ? 1 : 0));
-    QCOMPARE(w.ownRuns, key == w.own->shortcut() ? 1 : 0);
+    QCOMPARE(w.Runs(), runs);
+    w.Press(w.other.get(), key);
+    const QList<int> inBoth = {runs[0] * 2, runs[1] * 2, runs[2]};
+    QCOMPARE(w.Runs(), inBoth);
 }
 
 // The key elsewhere acts as the item's own would: nothing while the item is disabled.
