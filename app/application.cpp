@@ -7,6 +7,7 @@
 #include "shell/about/frm_about.h"
 #include "shell/main_window/screen_pick.h"
 #include "shell/platform/fixed_size_windows.h"
+#include "shell/platform/readable_style.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -157,6 +158,7 @@ void PrepareApplication() {
     QApplication::setOrganizationName(QStringLiteral("Kromvi"));
     QGuiApplication::setDesktopFileName(QStringLiteral(KROMVI_APP_ID));
     FixedSizeWindows::Install();
+    ReadableStyle::Install();
 }
 
 int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QWidget*)>& whenShown,

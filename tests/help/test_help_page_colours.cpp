@@ -7,6 +7,7 @@
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_host.h"
+#include "tests/support/dark_theme.h"
 #include "tests/support/fake_platform.h"
 
 #include <QApplication>
@@ -23,35 +24,6 @@ const QString HelpFile = QStringLiteral(KROMVI_BUILT_HELP_FILE);
 
 ColorRGB Rgb(QRgb pixel) {
     return MakeRGB(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
-// The dark theme as the desktop's dark theme gives it to Qt (the gtk3 platform theme with a dark
-// theme); the light theme is Qt's own.
-QPalette DarkTheme() {
-    QPalette p;
-    const auto set = [&p](QPalette::ColorRole role, QRgb rgb) {
-        p.setColor(QPalette::Active, role, QColor(rgb));
-        p.setColor(QPalette::Inactive, role, QColor(rgb));
-    };
-    set(QPalette::WindowText, 0xf0f0f0);
-    set(QPalette::Button, 0x323232);
-    set(QPalette::Light, 0x4b4b4b);
-    set(QPalette::Midlight, 0x2a2a2a);
-    set(QPalette::Dark, 0x212121);
-    set(QPalette::Mid, 0x262626);
-    set(QPalette::Text, 0xf0f0f0);
-    set(QPalette::BrightText, 0x4b4b4b);
-    set(QPalette::ButtonText, 0xf0f0f0);
-    set(QPalette::Base, 0x242424);
-    set(QPalette::Window, 0x323232);
-    set(QPalette::Shadow, 0x191919);
-    set(QPalette::Highlight, 0x308cc6);
-    set(QPalette::HighlightedText, 0xf0f0f0);
-    set(QPalette::Link, 0x308cc6);
-    set(QPalette::LinkVisited, 0xff00ff);
-    set(QPalette::AlternateBase, 0x2b2b2b);
-    set(QPalette::PlaceholderText, 0xf0f0f0);
-    return p;
 }
 
 // The pixel of `area` (logical, in the page's viewport) that stands out most from `background`,
@@ -158,7 +130,7 @@ void TestHelpPageColours::readableInEveryTheme() {
     QFETCH(bool, dark);
     const QPalette before = QApplication::palette();
     if (dark)
-        QApplication::setPalette(DarkTheme());
+        QApplication::setPalette(DarkThemePalette());
     FakePlatform platform;
     HelpWindowHost host(platform);
     QVERIFY(host.DisplayTopic(HelpFile, QStringLiteral("kromvi1.htm")));

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace kromvi {
+
+// The desktop's style, with the marks that tell a control's state drawn so that they stand out
+// from what surrounds them by at least 3 to 1 in every theme: the option buttons' circles (a dark
+// theme draws them a shade off the window) and the scroll bars' handles (a shade off their
+// trough). Disabled controls keep the desktop's look: no one must read their state.
+class ReadableStyle : public QProxyStyle {
+    Q_OBJECT
+
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    // The application's style from now on, over the style it had.
+    static void Install();
+
+    // A tone of `foreground` on the way from `background`, the nearest to the background that
+    // still stands at least `ratio` to 1 against it (the foreground itself if none does).
+    static QColor Tone(const QColor& background, const QColor& foreground, double ratio);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget = nullptr) const override;
+};
+
+} // namespace kromvi
