@@ -21,7 +21,7 @@ ContrastColumns MeasureContrastColumns(const QFont& font) {
     const QFontMetrics large(c.largeSample);
     // As wide as a label shows it, which can be a pixel more than the text's advance.
     const auto advance = [&](const char* s) {
-        const QString shown = QLatin1String(s);
+        const QString shown = QString::fromUtf8(s);
         return std::max(text.horizontalAdvance(shown),
                         text.boundingRect(QRect(), Qt::TextSingleLine, shown).width());
     };
@@ -53,8 +53,8 @@ ContrastColumns MeasureContrastColumns(const QFont& font) {
     x += gap;
     c.ratio = column(std::max(advance("21.00:1"), advance(ContrastColumnTitles[3])), 2 * gap);
     for (std::size_t i = 0; i < c.results.size(); ++i) {
-        const int width =
-            std::max({advance(ContrastCriteria[i].name), advance("Pass"), advance("Fail")});
+        const int width = std::max({advance(ContrastCriteria[i].name), advance(ContrastPassWord),
+                                    advance(ContrastFailWord)});
         c.results[i] = column(width, 2 * gap);
     }
     c.width = x - gap;

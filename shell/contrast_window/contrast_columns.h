@@ -25,6 +25,10 @@ struct ContrastColumns {
 
 ContrastColumns MeasureContrastColumns(const QFont& font);
 
+// A result as painted: the sign says pass or fail without relying on colour.
+inline constexpr const char* ContrastPassWord = "\u2713 Pass";
+inline constexpr const char* ContrastFailWord = "\u2717 Fail";
+
 // The column titles, in the order of the columns; the second and third span two samples each.
 inline constexpr std::array<const char*, 9> ContrastColumnTitles{
     "Colour", "Selected on colour", "Colour on selected", "Ratio",    "AA",

@@ -52,8 +52,8 @@ void PaintSample(QPainter& painter, const QRect& box, const QFont& font, const Q
 
 ContrastRowView::ContrastRowView(const ContrastColumns& columns, QWidget* parent)
     : QWidget(parent), columns_(columns), smallWord_(QStringLiteral("Text")),
-      largeWord_(QStringLiteral("Text")), pass_(QStringLiteral("Pass")),
-      fail_(QStringLiteral("Fail")) {
+      largeWord_(QStringLiteral("Text")), pass_(QString::fromUtf8(ContrastPassWord)),
+      fail_(QString::fromUtf8(ContrastFailWord)) {
     for (QStaticText* word : {&smallWord_, &largeWord_, &pass_, &fail_})
         word->setTextFormat(Qt::PlainText);
     smallWord_.prepare(QTransform(), columns_.smallSample);

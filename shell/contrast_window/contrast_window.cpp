@@ -1,17 +1,22 @@
 #include "contrast_window.h"
 
+#include "contrast_pairs_view.h"
 #include "contrast_row_view.h"
 #include "core/color_core.h"
 
+#include <QButtonGroup>
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace kromvi {
 
-ContrastWindow::ContrastWindow(ColorCore& core)
-    : QWidget(nullptr), core_(core), columns_(MeasureContrastColumns(font())) {
+ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
+    : QWidget(nullptr), core_(core), remembered_(remembered),
+      columns_(MeasureContrastColumns(font())) {
     setObjectName(QStringLiteral("frmContrast"));
     setWindowTitle(QStringLiteral("Kromvi - Contrast"));
     setAccessibleName(windowTitle());
@@ -22,7 +27,44 @@ ContrastWindow::ContrastWindow(ColorCore& core)
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(0);
-    heading_ = new QLabel(this);
+    auto* switches = new QHBoxLayout;
+    switches->setContentsMargins(columns_.name.x(), 0, 0, fontMetrics().height() / 2);
+    selectedSwitch_ = new QRadioButton(QStringLiteral("&Selected mark"), this);
+    selectedSwitch_->setObjectName(QStringLiteral("optContrastSelected"));
+    allPairsSwitch_ = new QRadioButton(QStringLiteral("&All pairs"), this);
+    allPairsSwitch_->setObjectName(QStringLiteral("optContrastAllPairs"));
+    auto* group = new QButtonGroup(this);
+    group->addButton(selectedSwitch_);
+    group->addButton(allPairsSwitch_);
+    switches->addWidget(selectedSwitch_);
+    switches->addWidget(allPairsSwitch_);
+    switches->addStretch();
+    layout->addLayout(switches);
+    layout->addWidget(MakeSelectedMarkView());
+    pairsView_ = new ContrastPairsView(this);
+    pairsView_->setObjectName(QStringLiteral("picContrastAllPairs"));
+    layout->addWidget(pairsView_);
+
+    ShowView(remembered_ ? *remembered_ : ContrastView::SelectedMark);
+    connect(selectedSwitch_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ShowView(ContrastView::SelectedMark);
+    });
+    connect(allPairsSwitch_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ShowView(ContrastView::AllPairs);
+    });
+    core_.AddObserver(*this);
+    Redraw();
+}
+
+QWidget* ContrastWindow::MakeSelectedMarkView() {
+    selectedView_ = new QWidget(this);
+    selectedView_->setObjectName(QStringLiteral("picContrastSelectedMark"));
+    auto* layout = new QVBoxLayout(selectedView_);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    heading_ = new QLabel(selectedView_);
     heading_->setObjectName(QStringLiteral("lblContrastMark"));
     heading_->setTextFormat(Qt::PlainText);
     QFont bold = heading_->font();
@@ -35,13 +77,21 @@ ContrastWindow::ContrastWindow(ColorCore& core)
     layout->addWidget(heading_);
     layout->addWidget(MakeColumnTitles());
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i] = new ContrastRowView(columns_, this);
+        rows_[i] = new ContrastRowView(columns_, selectedView_);
         rows_[i]->setObjectName(QStringLiteral("picContrastRow%1").arg(i + 1));
         layout->addWidget(rows_[i]);
     }
+    return selectedView_;
+}
 
-    core_.AddObserver(*this);
-    Redraw();
+void ContrastWindow::ShowView(ContrastView view) {
+    view_ = view;
+    if (remembered_)
+        *remembered_ = view;
+    const bool all = view == ContrastView::AllPairs;
+    (all ? allPairsSwitch_ : selectedSwitch_)->setChecked(true);
+    selectedView_->setVisible(!all);
+    pairsView_->setVisible(all);
 }
 
 ContrastWindow::~ContrastWindow() {
@@ -49,7 +99,7 @@ ContrastWindow::~ContrastWindow() {
 }
 
 QWidget* ContrastWindow::MakeColumnTitles() {
-    auto* titles = new QWidget(this);
+    auto* titles = new QWidget(selectedView_);
     titles->setObjectName(QStringLiteral("picContrastTitles"));
     const ContrastColumns& c = columns_;
     const int height = fontMetrics().height();
@@ -83,6 +133,7 @@ void ContrastWindow::Redraw() {
     }
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->Show(table.rows[i], table.color);
+    pairsView_->Show(MakeContrastPairs(core_.CurrentColors, names));
 }
 
 void ContrastWindow::ColorRefreshed(int, ColorRGB, ColorRGB) {

@@ -3,7 +3,7 @@
 namespace kromvi {
 
 ContrastWindowHost::ContrastWindowHost(ColorCore& core)
-    : host_([&core] { return new ContrastWindow(core); }) {}
+    : host_([this, &core] { return new ContrastWindow(core, &view_); }) {}
 
 void ContrastWindowHost::SetWindowLoaded(std::function<void(QWidget*)> loaded) {
     host_.SetWindowLoaded(std::move(loaded));

@@ -26,6 +26,8 @@ class ContrastWindowHost {
     ContrastWindow* Window() const;
 
   private:
+    // The view that the person chose last, for the rest of the run.
+    ContrastView view_ = ContrastView::SelectedMark;
     HostOf<ContrastWindow> host_;
 };
 

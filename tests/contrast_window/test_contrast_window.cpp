@@ -3,7 +3,9 @@
 // and goes with the main window.
 
 #include "app/application.h"
+#include "core/contrast.h"
 #include "shell/contrast_window/contrast_columns.h"
+#include "shell/contrast_window/contrast_pairs_view.h"
 #include "shell/contrast_window/contrast_window.h"
 #include "shell/contrast_window/contrast_window_host.h"
 #include "tests/main_window/window_fixture.h"
@@ -141,6 +143,8 @@ class TestContrastWindow : public QObject {
     void samplesKeepTheMarksColours_data();
     void samplesKeepTheMarksColours();
     void longestTextsFit();
+    void allPairsShowsEveryPair();
+    void allPairsFollowsThePaletteAndTheViewIsRemembered();
 };
 
 void TestContrastWindow::newPaletteReadsOut() {
@@ -358,6 +362,120 @@ void TestContrastWindow::longestTextsFit() {
     QVERIFY(Heading(contrast)->text().endsWith(QChar(0x2026)));
     QCOMPARE(Spoken(Heading(contrast)),
              QStringLiteral("Mark 6: %1, #FF00FF").arg(QString::fromStdString(longName)));
+}
+
+namespace {
+
+QWidget* PairCell(QWidget* contrast, int row, int column) {
+    return contrast->findChild<QWidget*>(
+        QStringLiteral("picContrastPair%1_%2").arg(row).arg(column));
+}
+
+void SwitchTo(QWidget* contrast, const char* name) {
+    QTest::mouseClick(contrast->findChild<QRadioButton*>(QLatin1String(name)), Qt::LeftButton);
+}
+
+} // namespace
+
+void TestContrastWindow::allPairsShowsEveryPair() {
+    ContrastFixture f;
+    QVERIFY(f.LoadAndShow());
+    ContrastWindow* contrast = f.PressF6();
+    QVERIFY(contrast);
+    QVERIFY(QTest::qWaitForWindowExposed(contrast));
+    QWidget* selectedView =
+        contrast->findChild<QWidget*>(QStringLiteral("picContrastSelectedMark"));
+    QWidget* pairsView = contrast->findChild<QWidget*>(QStringLiteral("picContrastAllPairs"));
+    QVERIFY(selectedView->isVisible() && !pairsView->isVisible());
+    SwitchTo(contrast, "optContrastAllPairs");
+    QVERIFY(!selectedView->isVisible() && pairsView->isVisible());
+
+    const QStringList names{"Mark 1", "Mark 2", "Mark 3", "Mark 4",
+                            "Mark 5", "Mark 6", "White",  "Black"};
+    const QList<ColorRGB> colors{MakeRGB(255, 0, 0),     MakeRGB(255, 255, 0), MakeRGB(0, 255, 0),
+                                 MakeRGB(0, 255, 255),   MakeRGB(0, 0, 255),   MakeRGB(255, 0, 255),
+                                 MakeRGB(255, 255, 255), MakeRGB(0, 0, 0)};
+    int empty = 0;
+    int filled = 0;
+    for (int row = 1; row <= 8; ++row) {
+        for (int column = 1; column <= 8; ++column) {
+            QWidget* cell = PairCell(contrast, row, column);
+            QVERIFY(cell && cell->isVisible());
+            const QString spoken = Spoken(cell);
+            if (row == column) {
+                QVERIFY2(spoken.isEmpty(), qPrintable(spoken));
+                ++empty;
+                continue;
+            }
+            ++filled;
+            // From the contrast arithmetic, the level judged from the exact ratio.
+            const double ratio = ContrastRatio(colors[row - 1], colors[column - 1]);
+            const QString level = ratio >= 7     ? "AAA"
+                                  : ratio >= 4.5 ? "AA"
+                                  : ratio >= 3   ? "AA Large and Graphics"
+                                                 : "fails every level";
+            QCOMPARE(spoken, QStringLiteral("%1 on %2: %3, %4.")
+                                 .arg(names[row - 1], names[column - 1],
+                                      QString::fromStdString(ContrastRatioSpeech(ratio)), level));
+            if (spoken.endsWith(QLatin1String(": AA.")) || spoken.endsWith(QLatin1String(", AA.")))
+                QVERIFY(ratio >= 4.5);
+        }
+    }
+    QCOMPARE(filled, 56);
+    QCOMPARE(empty, 8);
+    QVERIFY(!PairCell(contrast, 9, 1));
+    QCOMPARE(Spoken(PairCell(contrast, 2, 5)), QStringLiteral("Mark 2 on Mark 5: 8.00 to 1, AAA."));
+    QCOMPARE(Spoken(PairCell(contrast, 5, 1)),
+             QStringLiteral("Mark 5 on Mark 1: 2.14 to 1, fails every level."));
+    // The painted level carries its sign: never a colour alone.
+    ContrastPairCell pass;
+    pass.passes = true;
+    pass.level = "AA Large and Graphics";
+    QCOMPARE(ContrastLevelLines(pass), QStringList({"\u2713 AA Large", "and Graphics"}));
+    ContrastPairCell fail;
+    fail.level = "\u2013";
+    QCOMPARE(ContrastLevelLines(fail), QStringList{"\u2717 \u2013"});
+    // Titles name the rows and columns, heard with their colours.
+    QCOMPARE(Spoken(contrast->findChild<QLabel*>(QStringLiteral("lblContrastPairRow7"))),
+             QStringLiteral("White, #FFFFFF"));
+    QCOMPARE(contrast->findChild<QLabel*>(QStringLiteral("lblContrastPairColumn3"))->text(),
+             QStringLiteral("Mark 3"));
+}
+
+void TestContrastWindow::allPairsFollowsThePaletteAndTheViewIsRemembered() {
+    ContrastFixture f;
+    QVERIFY(f.LoadAndShow());
+    const QPointer<ContrastWindow> first = f.PressF6();
+    QVERIFY(first);
+    SwitchTo(first, "optContrastAllPairs");
+    f.ui().hsbGreen->setValue(255);
+    QCOMPARE(Spoken(PairCell(first, 1, 2)),
+             QStringLiteral("Mark 1 on Mark 2: 1.00 to 1, fails every level."));
+    QTest::keyClick(PairCell(first, 1, 2), Qt::Key_Escape);
+    DeleteClosedWindows();
+    QVERIFY(!first);
+
+    // The next window of the run opens in the view chosen last.
+    ContrastWindow* second = f.PressF6();
+    QVERIFY(second);
+    QVERIFY(second->findChild<QRadioButton*>(QStringLiteral("optContrastAllPairs"))->isChecked());
+    QVERIFY(
+        second->findChild<QWidget*>(QStringLiteral("picContrastAllPairs"))->isVisibleTo(second));
+    QCOMPARE(Spoken(PairCell(second, 2, 1)),
+             QStringLiteral("Mark 2 on Mark 1: 1.00 to 1, fails every level."));
+    SwitchTo(second, "optContrastSelected");
+    QVERIFY(second->findChild<QWidget*>(QStringLiteral("picContrastSelectedMark"))->isVisible());
+    QTest::keyClick(second, Qt::Key_Escape);
+    DeleteClosedWindows();
+    ContrastWindow* third = f.PressF6();
+    QVERIFY(third->findChild<QRadioButton*>(QStringLiteral("optContrastSelected"))->isChecked());
+
+    // A new program run starts in the selected mark's view.
+    ContrastWindowHost fresh(f.core());
+    fresh.Show();
+    QVERIFY(fresh.Window()
+                ->findChild<QRadioButton*>(QStringLiteral("optContrastSelected"))
+                ->isChecked());
 }
 
 QTEST_MAIN(TestContrastWindow)
