@@ -11,7 +11,9 @@ namespace kromvi {
 //   shows only its top left quarter. Such a window gets its own size back on the new screen.
 // - Under native Wayland without the compositor's decorations, the title bar that Qt draws itself
 //   offers Maximise on every window, whatever its flags; no public call takes the button away. A
-//   fixed-size window that is maximised (or put full screen) goes back to its normal state.
+//   fixed-size window that is maximised (or put full screen) goes back to its normal state. Until
+//   it is back, its native window takes the size the compositor configures (the compositor ends
+//   the connection of a surface that does not), and its content keeps its own size and place.
 class FixedSizeWindows : public QObject {
     Q_OBJECT
 
