@@ -43,11 +43,20 @@ void PickRequests::PickCode(const std::optional<CodeFormat>& format,
 }
 
 BusRequests PickRequests::ForBus() {
+    // Each runs from the event loop, after the caller has its answer: a pick may show a message
+    // box, and the caller would wait for it.
+    QWidget* window = &program_.window();
     BusRequests requests;
-    requests.activate = [this](const QVariantMap& data) { Activate(data); };
-    requests.pick = [this](const QVariantMap& data) { Pick(data); };
-    requests.pickCode = [this](const std::optional<CodeFormat>& format,
-                               BusRequests::CodeReply reply) { PickCode(format, reply); };
+    requests.activate = [this, window](const QVariantMap& data) {
+        QTimer::singleShot(0, window, [this, data] { Activate(data); });
+    };
+    requests.pick = [this, window](const QVariantMap& data) {
+        QTimer::singleShot(0, window, [this, data] { Pick(data); });
+    };
+    requests.pickCode = [this, window](const std::optional<CodeFormat>& format,
+                                       BusRequests::CodeReply reply) {
+        QTimer::singleShot(0, window, [this, format, reply] { PickCode(format, reply); });
+    };
     return requests;
 }
 

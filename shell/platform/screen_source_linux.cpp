@@ -8,7 +8,9 @@
 #include "x11_screen_read.h"
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace kromvi {
 namespace {
@@ -35,10 +37,26 @@ class LinuxScreenSource : public ScreenSource {
         return portal_->Pick(WindowIdentifier(parent), std::move(done));
     }
 
+    // The keyboard with a grab of xcb's, the pointer with Qt's own (an input extension grab):
+    // Qt reads the wheel only from that extension's events, which a core pointer grab would
+    // turn off. Both report the server's grab status.
     bool TakeInput(QWidget* window) override {
-        return window && GrabX11ForPick(static_cast<std::uint32_t>(window->winId()));
+        if (!window || !window->windowHandle() ||
+            !GrabX11KeyboardForPick(static_cast<std::uint32_t>(window->winId())))
+            return false;
+        if (!window->windowHandle()->setMouseGrabEnabled(true)) {
+            UngrabX11KeyboardAfterPick();
+            return false;
+        }
+        grabbed_ = window->windowHandle();
+        return true;
     }
-    void ReleaseInput() override { UngrabX11AfterPick(); }
+    void ReleaseInput() override {
+        if (grabbed_)
+            grabbed_->setMouseGrabEnabled(false);
+        grabbed_ = nullptr;
+        UngrabX11KeyboardAfterPick();
+    }
 
   private:
     // The portal's name for the window its dialog belongs to; only an X window can be named
@@ -50,6 +68,7 @@ class LinuxScreenSource : public ScreenSource {
     }
 
     std::unique_ptr<DesktopPortalPicker> portal_;
+    QPointer<QWindow> grabbed_;
 };
 
 } // namespace

@@ -4,13 +4,12 @@
 
 namespace kromvi {
 
-// Takes the pointer and the keyboard of the X server for `window` (a mapped window of the
-// program's): its cursor shows over every window, and every pointer and key event comes to the
-// program. False when either was refused (another program holds a grab, or the window is not
-// viewable), and without an X connection; nothing is held then.
-bool GrabX11ForPick(std::uint32_t window);
+// Takes the keyboard of the X server for `window` (a mapped window of the program's): every key
+// event comes to the program. False when the server refused (another program holds a grab, or the
+// window is not viewable) and without an X connection.
+bool GrabX11KeyboardForPick(std::uint32_t window);
 
-// Gives back what GrabX11ForPick took.
-void UngrabX11AfterPick();
+// Gives back what GrabX11KeyboardForPick took.
+void UngrabX11KeyboardAfterPick();
 
 } // namespace kromvi
