@@ -31,8 +31,6 @@ class HistoryCommands : public QObject {
     // runs them under the error handler).
     void Undo();
     void Redo();
-    bool CanUndo() const { return history_.NextUndo().has_value(); }
-    bool CanRedo() const { return history_.NextRedo().has_value(); }
 
     // The main window's parts: the Edit menu's Undo and Redo, whose captions name the next steps
     // and whose keys are the history's, the acts of its sliders, and its text boxes, which let the
