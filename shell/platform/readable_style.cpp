@@ -40,6 +40,10 @@ QColor ReadableStyle::Tone(const QColor& background, const QColor& foreground, d
 
 void ReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                   QPainter* painter, const QWidget* widget) const {
+    if (element == PE_FrameFocusRect) {
+        DrawFocusFrame(option, painter);
+        return;
+    }
     if (element != PE_IndicatorRadioButton || !(option->state & State_Enabled)) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;
@@ -65,6 +69,24 @@ void ReadableStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* 
         const qreal inset = side * 0.3;
         painter->drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
     }
+    painter->restore();
+}
+
+void ReadableStyle::DrawFocusFrame(const QStyleOption* option, QPainter* painter) {
+    // Shown once the keyboard has moved the focus, as the desktop's style does.
+    if (!(option->state & State_KeyboardFocusChange) || option->rect.width() < 4 ||
+        option->rect.height() < 4)
+        return;
+    // Black round white: one of the two stands out from any colour it is drawn on, a colour
+    // sample's as well as the window's.
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setBrush(Qt::NoBrush);
+    const QRectF outer = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+    painter->setPen(QPen(Qt::black, 1));
+    painter->drawRect(outer);
+    painter->setPen(QPen(Qt::white, 1));
+    painter->drawRect(outer.adjusted(1, 1, -1, -1));
     painter->restore();
 }
 

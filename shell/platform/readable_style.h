@@ -6,8 +6,9 @@ namespace kromvi {
 
 // The desktop's style, with the marks that tell a control's state drawn so that they stand out
 // from what surrounds them by at least 3 to 1 in every theme: the option buttons' circles (a dark
-// theme draws them a shade off the window) and the scroll bars' handles (a shade off their
-// trough). Disabled controls keep the desktop's look: no one must read their state.
+// theme draws them a shade off the window), the scroll bars' handles (a shade off their trough)
+// and the focus frames, in two tones that show on any colour. Disabled controls keep the
+// desktop's look: no one must read their state.
 class ReadableStyle : public QProxyStyle {
     Q_OBJECT
 
@@ -25,6 +26,9 @@ class ReadableStyle : public QProxyStyle {
                        const QWidget* widget = nullptr) const override;
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+
+  private:
+    static void DrawFocusFrame(const QStyleOption* option, QPainter* painter);
 };
 
 } // namespace kromvi
