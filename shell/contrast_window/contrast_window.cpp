@@ -55,6 +55,7 @@ ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
             ShowView(ContrastView::AllPairs);
     });
     core_.AddObserver(*this);
+    observing_ = true;
     Redraw();
 }
 
@@ -92,6 +93,8 @@ void ContrastWindow::ShowView(ContrastView view) {
     (all ? allPairsSwitch_ : selectedSwitch_)->setChecked(true);
     selectedView_->setVisible(!all);
     pairsView_->setVisible(all);
+    if (observing_)
+        Redraw();
 }
 
 ContrastWindow::~ContrastWindow() {
@@ -124,6 +127,11 @@ void ContrastWindow::Redraw() {
     MarkNames names;
     for (int mark = 1; mark <= MarkCount; ++mark)
         names[mark] = core_.Name(mark);
+    // Only the view shown is worked out; the other catches up when the switch shows it.
+    if (view_ == ContrastView::AllPairs) {
+        pairsView_->Show(MakeContrastPairs(core_.CurrentColors, names));
+        return;
+    }
     const ContrastTable table = MakeContrastTable(core_.CurrentColors, names, core_.SelectedMark);
     const QString heading = QString::fromStdString(table.heading);
     if (heading_->accessibleName() != heading) {
@@ -133,7 +141,6 @@ void ContrastWindow::Redraw() {
     }
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->Show(table.rows[i], table.color);
-    pairsView_->Show(MakeContrastPairs(core_.CurrentColors, names));
 }
 
 void ContrastWindow::ColorRefreshed(int, ColorRGB, ColorRGB) {

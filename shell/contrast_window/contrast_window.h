@@ -58,6 +58,8 @@ class ContrastWindow : public QWidget, private PaletteObserver {
     ContrastPairsView* pairsView_ = nullptr;
     QLabel* heading_ = nullptr;
     std::array<ContrastRowView*, ContrastRowCount> rows_{};
+    // From the end of the construction on: the views can be worked out.
+    bool observing_ = false;
     bool closing_ = false;
 };
 

@@ -7,6 +7,9 @@ property letters reach it as the description of their label.
    accessible_tree.py --names TITLE
                                  prints the name of the window titled TITLE and of everything in
                                  it, one a line; fails when no such window is there
+   accessible_tree.py --extents TITLE
+                                 the same, each shown node a line "x y width height<TAB>name" in
+                                 the desktop's coordinates, as the program reports them
 """
 import subprocess
 import sys
@@ -92,6 +95,21 @@ def print_names(title):
     return 1
 
 
+def print_extents(title):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for window in app:
+            if window is not None and window.name == title:
+                for node, _ in [(window, "")] + list(walk(window)):
+                    if not node.getState().contains(pyatspi.STATE_SHOWING):
+                        continue
+                    e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                    print(f"{e.x} {e.y} {e.width} {e.height}\t{node.name}")
+                return 0
+    return 1
+
+
 def main():
     window = find_main_window()
     if window is None:
@@ -130,4 +148,6 @@ def main():
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "--names":
         sys.exit(print_names(sys.argv[2]))
+    if len(sys.argv) == 3 and sys.argv[1] == "--extents":
+        sys.exit(print_extents(sys.argv[2]))
     sys.exit(main())
