@@ -40,10 +40,11 @@ void ExchangeCommands::ExportPalette() {
 // the dialog back.
 QString ExchangeCommands::ChooseExportFile(ExchangeFormat& format) {
     for (;;) {
-        const Platform::FileChoice choice =
-            platform_.GetFilteredSaveFileName(window_.owner, ExportDialogTitle, Filters());
+        const Platform::FileChoice choice = platform_.GetFilteredSaveFileName(
+            window_.owner, ExportDialogTitle, Filters(), state_.DialogStart());
         if (choice.path.isEmpty())
             return {};
+        state_.DialogGave(choice.path);
         QString path = choice.path;
         if (const std::optional<ExchangeFormat> typed = FormatOfPath(choice.path)) {
             format = *typed;

@@ -30,8 +30,11 @@ void ExchangeCommands::ImportPalette() {
     window_.picSampleContainer->setEnabled(false);
     if (!core_.PumpEvents())
         return;
-    const QString path =
-        platform_.GetFilteredOpenFileName(window_.owner, ImportDialogTitle, Filters()).path;
+    const QString path = platform_
+                             .GetFilteredOpenFileName(window_.owner, ImportDialogTitle, Filters(),
+                                                      state_.DialogStart())
+                             .path;
+    state_.DialogGave(path);
     if (path.isEmpty()) {
         window_.picSampleContainer->setEnabled(true);
         return;

@@ -80,7 +80,9 @@ void FileCommands::OpenPalette() {
     const CommandRun running(core_, running_);
     if (!BeginOpen(true) || !core_.PumpEvents())
         return;
-    const QString path = platform_.GetOpenFileName(window_.owner, OpenDialogTitle);
+    const QString path =
+        platform_.GetOpenFileName(window_.owner, OpenDialogTitle, state_.DialogStart());
+    state_.DialogGave(path);
     if (path.isEmpty()) {
         window_.picSampleContainer->setEnabled(true);
         return;
@@ -155,7 +157,9 @@ void FileCommands::OpenPaletteInNotepad() {
         // After Yes the command goes on whatever became of the save: it only shows a file.
         if (ChangePrompt() == PromptResult::Cancel || core_.IsClosing)
             return;
-        const QString path = platform_.GetOpenFileName(window_.owner, NotepadDialogTitle);
+        const QString path =
+            platform_.GetOpenFileName(window_.owner, NotepadDialogTitle, state_.DialogStart());
+        state_.DialogGave(path);
         if (path.isEmpty() || !core_.PumpEvents())
             return;
         // An existing regular file only; the viewer gets the path as one argument.

@@ -5,6 +5,7 @@
 #include "palette_file/palette_file.h"
 
 #include <QCryptographicHash>
+#include <QFileInfo>
 #include <stdexcept>
 
 namespace kromvi {
@@ -73,6 +74,18 @@ void FileState::Enter(DocumentId document) {
         throw std::out_of_range("document");
     current_ = document;
     ShowCaption();
+}
+
+QString FileState::DialogStart(bool proposeFile) const {
+    const QString& file = CurrentFile();
+    if (file.isEmpty())
+        return lastDialogFolder_;
+    return proposeFile ? file : QFileInfo(file).absolutePath();
+}
+
+void FileState::DialogGave(const QString& path) {
+    if (!path.isEmpty())
+        lastDialogFolder_ = QFileInfo(path).absolutePath();
 }
 
 void FileState::ShowCaption() {

@@ -59,6 +59,13 @@ class FileState {
     // file as it is now.
     void Enter(DocumentId document);
 
+    // Where the file dialogs start: the folder of the current file; without one, the folder of
+    // the file that a dialog of this run gave last; else empty text, the working folder. With
+    // `proposeFile`, the current file itself, so that a save dialog proposes its name.
+    QString DialogStart(bool proposeFile = false) const;
+    // A file dialog gave this path.
+    void DialogGave(const QString& path);
+
   private:
     struct Document {
         QString file;
@@ -72,6 +79,7 @@ class FileState {
     std::vector<Document> documents_;
     DocumentId current_ = 0;
     QHash<QString, Saved> saved_;
+    QString lastDialogFolder_;
 };
 
 } // namespace kromvi

@@ -85,9 +85,11 @@ FileCommands::SaveResult FileCommands::SaveAs() {
 // about the file that will be written, and No brings the dialog back.
 QString FileCommands::ChooseSaveFile() {
     for (;;) {
-        QString path = platform_.GetSaveFileName(window_.owner, SaveAsTitle);
+        QString path = platform_.GetSaveFileName(window_.owner, SaveAsTitle,
+                                                 state_.DialogStart(/*proposeFile=*/true));
         if (path.isEmpty())
             return path;
+        state_.DialogGave(path);
         if (!path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
             path += QStringLiteral(".txt");
         // A folder of that name cannot be replaced: the write fails and says so.

@@ -40,9 +40,12 @@ class Platform {
     // Freezes redrawing of one window; nullptr releases any freeze.
     virtual void LockWindowUpdate(QWidget* window) = 0;
 
+    // Every file dialog starts at `start`: a folder, or a file whose folder it shows and whose
+    // name a save dialog proposes; empty text for the working folder.
+    //
     // File dialogs with the filter "Text Files (*.txt)". Empty text when the user cancels.
-    virtual QString GetSaveFileName(QWidget* owner, const QString& title) = 0;
-    virtual QString GetOpenFileName(QWidget* owner, const QString& title) = 0;
+    virtual QString GetSaveFileName(QWidget* owner, const QString& title, const QString& start) = 0;
+    virtual QString GetOpenFileName(QWidget* owner, const QString& title, const QString& start) = 0;
 
     // File dialogs with a list of filters ("GIMP Palette (*.gpl)", ...), the first chosen at
     // first; the save dialog asks before it replaces a file. The path is empty when the user
@@ -52,9 +55,11 @@ class Platform {
         int filter = 0;
     };
     virtual FileChoice GetFilteredSaveFileName(QWidget* owner, const QString& title,
-                                               const QStringList& filters) = 0;
+                                               const QStringList& filters,
+                                               const QString& start) = 0;
     virtual FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
-                                               const QStringList& filters) = 0;
+                                               const QStringList& filters,
+                                               const QString& start) = 0;
 
     // What the desktop's opener made of a file or address: false when it could not start or
     // failed; true when it worked, or was still running a few seconds after its start (it may

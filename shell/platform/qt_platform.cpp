@@ -51,13 +51,14 @@ QMessageBox::StandardButtons ToQtButtons(MessageButtons buttons) {
     return QMessageBox::Ok;
 }
 
-Platform::FileChoice ChooseFile(QWidget* owner, const QString& title,
+Platform::FileChoice ChooseFile(QWidget* owner, const QString& title, const QString& start,
                                 const std::function<void(QFileDialog&)>& configure,
                                 const QStringList& filters = {}) {
     // Owned by a QPointer: a fatal close may take the owner, and the dialog with it, while the
     // dialog runs.
     QPointer<QFileDialog> dialog = new QFileDialog(owner, title);
     configure(*dialog);
+    StartTextFileDialogAt(*dialog, start);
     const bool accepted = dialog->exec() == QDialog::Accepted;
     if (!dialog)
         return {};
@@ -70,16 +71,18 @@ Platform::FileChoice ChooseFile(QWidget* owner, const QString& title,
     return choice;
 }
 
-QString ChooseTextFile(QWidget* owner, const QString& title, QFileDialog::AcceptMode mode) {
-    return ChooseFile(owner, title,
+QString ChooseTextFile(QWidget* owner, const QString& title, const QString& start,
+                       QFileDialog::AcceptMode mode) {
+    return ChooseFile(owner, title, start,
                       [mode](QFileDialog& dialog) { ConfigureTextFileDialog(dialog, mode); })
         .path;
 }
 
 Platform::FileChoice ChooseFilteredFile(QWidget* owner, const QString& title,
-                                        const QStringList& filters, QFileDialog::AcceptMode mode) {
+                                        const QStringList& filters, const QString& start,
+                                        QFileDialog::AcceptMode mode) {
     return ChooseFile(
-        owner, title,
+        owner, title, start,
         [&](QFileDialog& dialog) { ConfigureFilteredFileDialog(dialog, mode, filters); }, filters);
 }
 
@@ -147,22 +150,24 @@ void QtPlatform::LockWindowUpdate(QWidget* window) {
         window->setUpdatesEnabled(false);
 }
 
-QString QtPlatform::GetSaveFileName(QWidget* owner, const QString& title) {
-    return ChooseTextFile(owner, title, QFileDialog::AcceptSave);
+QString QtPlatform::GetSaveFileName(QWidget* owner, const QString& title, const QString& start) {
+    return ChooseTextFile(owner, title, start, QFileDialog::AcceptSave);
 }
 
-QString QtPlatform::GetOpenFileName(QWidget* owner, const QString& title) {
-    return ChooseTextFile(owner, title, QFileDialog::AcceptOpen);
+QString QtPlatform::GetOpenFileName(QWidget* owner, const QString& title, const QString& start) {
+    return ChooseTextFile(owner, title, start, QFileDialog::AcceptOpen);
 }
 
 Platform::FileChoice QtPlatform::GetFilteredSaveFileName(QWidget* owner, const QString& title,
-                                                         const QStringList& filters) {
-    return ChooseFilteredFile(owner, title, filters, QFileDialog::AcceptSave);
+                                                         const QStringList& filters,
+                                                         const QString& start) {
+    return ChooseFilteredFile(owner, title, filters, start, QFileDialog::AcceptSave);
 }
 
 Platform::FileChoice QtPlatform::GetFilteredOpenFileName(QWidget* owner, const QString& title,
-                                                         const QStringList& filters) {
-    return ChooseFilteredFile(owner, title, filters, QFileDialog::AcceptOpen);
+                                                         const QStringList& filters,
+                                                         const QString& start) {
+    return ChooseFilteredFile(owner, title, filters, start, QFileDialog::AcceptOpen);
 }
 
 void QtPlatform::OpenInTextViewer(const QString& path, OpenerDone done) {

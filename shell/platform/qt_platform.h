@@ -21,12 +21,12 @@ class QtPlatform : public Platform {
     void ProcessPendingEvents() override;
     void UnloadWindow(QWidget* window) override;
     void LockWindowUpdate(QWidget* window) override;
-    QString GetSaveFileName(QWidget* owner, const QString& title) override;
-    QString GetOpenFileName(QWidget* owner, const QString& title) override;
+    QString GetSaveFileName(QWidget* owner, const QString& title, const QString& start) override;
+    QString GetOpenFileName(QWidget* owner, const QString& title, const QString& start) override;
     FileChoice GetFilteredSaveFileName(QWidget* owner, const QString& title,
-                                       const QStringList& filters) override;
+                                       const QStringList& filters, const QString& start) override;
     FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
-                                       const QStringList& filters) override;
+                                       const QStringList& filters, const QString& start) override;
     void OpenInTextViewer(const QString& path, OpenerDone done) override;
     void OpenAddress(const QString& address, OpenerDone done) override;
     // The desktop's opener and how long its answer is awaited; tests put a stand-in there.

@@ -3,6 +3,7 @@
 // they show; and file titles.
 
 #include "files_fixture.h"
+#include "shell/exchange_commands/exchange_commands.h"
 
 #include <QAction>
 #include <QDir>
@@ -23,6 +24,7 @@ class TestFileState : public QObject {
     void stateAfterEachCommand_data();
     void stateAfterEachCommand();
     void fileDialogs();
+    void dialogsStartWhereThePaletteIs();
     void fileTitleOf_data();
     void fileTitleOf();
 };
@@ -197,6 +199,90 @@ void TestFileState::fileDialogs() {
     QVERIFY(f.Holds(NewPaletteContent()));
     QVERIFY(f.platform.messages.isEmpty());
     QVERIFY(f.ui().picSampleContainer->isEnabled());
+}
+
+// --- Where the dialogs start --------------------------------------------------------------------
+
+namespace {
+
+// The file commands and the exchange commands, sharing one file state as the program has them.
+struct DialogsFixture : FilesFixture {
+    ExchangeCommands exchange{
+        platform, core_, files, fileState,
+        FileCommandWindow{window.get(), ui().hsbRed, ui().picSampleContainer}};
+
+    DialogsFixture() { ConnectExchangeCommands(*window, exchange); }
+
+    // Opens Open, Open in the text viewer, Save As, Save (when it asks for a name), Export and
+    // Import, each cancelled, and gives where each started, its folder in the fixture's folder
+    // ("." for the working folder) and, for a file, its name.
+    QStringList Starts() {
+        const int before = int(platform.fileDialogs.size());
+        const auto prompt = [this] {
+            if (core().PaletteChanged())
+                platform.AnswerNextMessage(ResultNo, ChangedQuestion);
+        };
+        prompt();
+        Open(QString());
+        prompt();
+        platform.AnswerNextOpenDialog(QString());
+        menus().mnuFileOpenInNotepad->trigger();
+        platform.AnswerNextSaveDialog(QString());
+        menus().mnuFileSaveAs->trigger();
+        if (files.CurrentPaletteFile().isEmpty()) {
+            platform.AnswerNextSaveDialog(QString());
+            menus().mnuFileSave->trigger();
+        }
+        platform.AnswerNextFilteredSaveDialog(QString());
+        menus().mnuFileExport->trigger();
+        prompt();
+        platform.AnswerNextFilteredOpenDialog(QString());
+        menus().mnuFileImport->trigger();
+        QStringList starts;
+        for (int i = before; i < platform.fileDialogs.size(); ++i) {
+            const QString& start = platform.fileDialogs[i].start;
+            starts.append(start.isEmpty() ? QStringLiteral(".")
+                                          : QDir(dir.path()).relativeFilePath(start));
+        }
+        return starts;
+    }
+};
+
+} // namespace
+
+// Each dialog starts in the folder of the current palette file (Save As proposing the file); a
+// palette without one starts where a dialog of this run gave a file last, at first in the working
+// folder.
+void TestFileState::dialogsStartWhereThePaletteIs() {
+    DialogsFixture f;
+    QVERIFY(f.Load());
+    for (const char* folder : {"one", "two", "three", "four"})
+        QVERIFY(QDir(f.dir.path()).mkdir(QLatin1String(folder)));
+    const QString a = f.Write("one/a.txt", PaletteA);
+    WriteBytes(f.Path("two/c.gpl"), "GIMP Palette\n10 20 30 c1\n");
+
+    QCOMPARE(f.Starts(), QStringList({".", ".", ".", ".", ".", "."}));
+
+    f.Open(a);
+    QCOMPARE(f.Starts(), QStringList({"one", "one", "one/a.txt", "one", "one"}));
+
+    f.menus().mnuFileNew->trigger();
+    QCOMPARE(f.Starts(), QStringList({"one", "one", "one", "one", "one", "one"}));
+
+    f.platform.AnswerNextFilteredOpenDialog(f.Path("two/c.gpl"));
+    f.menus().mnuFileImport->trigger();
+    QCOMPARE(f.files.CurrentPaletteFile(), QString());
+    QCOMPARE(f.Starts(), QStringList({"two", "two", "two", "two", "two", "two"}));
+
+    f.platform.AnswerNextFilteredSaveDialog(f.Path("three/x.gpl"));
+    f.menus().mnuFileExport->trigger();
+    QCOMPARE(f.Starts(), QStringList({"three", "three", "three", "three", "three", "three"}));
+
+    f.platform.AnswerNextSaveDialog(f.Path("four/p.txt"));
+    f.menus().mnuFileSaveAs->trigger();
+    QCOMPARE(f.Starts(), QStringList({"four", "four", "four/p.txt", "four", "four"}));
+    QCOMPARE(f.platform.PendingMessageAnswers(), 0);
+    QCOMPARE(f.platform.unexpectedCalls, QStringList());
 }
 
 // --- File titles --------------------------------------------------------------------------------

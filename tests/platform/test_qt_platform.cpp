@@ -8,10 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QListView>
 #include <QPalette>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QWidget>
 #include <QtTest>
 #include <chrono>
@@ -104,6 +107,10 @@ class TestQtPlatform : public QObject {
     void textFileDialogs();
     void filteredFileDialogs_data();
     void filteredFileDialogs();
+    void fileDialogColumnsInView_data();
+    void fileDialogColumnsInView();
+    void fileDialogStart_data();
+    void fileDialogStart();
     void openerResult_data();
     void openerResult();
     void openerStillRunningIsReapedWhenItEnds();
@@ -305,6 +312,93 @@ void TestQtPlatform::textFileDialogs() {
         return names;
     };
     QTRY_COMPARE(listed(), QStringList({"SPRING.TXT", "summer.txt"}));
+}
+
+void TestQtPlatform::fileDialogColumnsInView_data() {
+    textFileDialogs_data();
+}
+
+// Where Qt draws the dialog itself: at the size it opens with, the detail view shows name, size,
+// type and date, each column whole inside the view, whatever look Qt kept from an earlier dialog.
+void TestQtPlatform::fileDialogColumnsInView() {
+    QFETCH(QFileDialog::AcceptMode, mode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile file(dir.filePath(QStringLiteral("a palette with a long name of its own.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    QFileDialog dialog(nullptr, QStringLiteral("Save Palette As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ConfigureTextFileDialog(dialog, mode);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+
+    auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(view);
+    QTRY_VERIFY(view->isVisible());
+    QCOMPARE(dialog.viewMode(), QFileDialog::Detail);
+    QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 2);
+    const QHeaderView* header = view->header();
+    QStringList shown;
+    for (int column = 0; column < header->count(); ++column) {
+        if (header->isSectionHidden(column))
+            continue;
+        shown.append(header->model()->headerData(column, Qt::Horizontal).toString());
+        const int left = header->sectionViewportPosition(column);
+        const int width = header->sectionSize(column);
+        QVERIFY2(left >= 0 && left + width <= view->viewport()->width(),
+                 qPrintable(shown.last() + " lies outside the view"));
+        // The heading and the widest entry fit.
+        QVERIFY2(width >= header->sectionSizeHint(column) &&
+                     (column == 0 ||
+                      width >= static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column)),
+                 qPrintable(shown.last() + " is cut"));
+    }
+    QCOMPARE(shown, QStringList({"Name", "Size", "Type", "Date Modified"}));
+}
+
+void TestQtPlatform::fileDialogStart_data() {
+    QTest::addColumn<QFileDialog::AcceptMode>("mode");
+    QTest::addColumn<QString>("start"); // in the test's folder
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("proposed"); // the name in the dialog's name box
+    QTest::newRow("save, a file") << QFileDialog::AcceptSave << "sub/a.txt"
+                                  << "sub"
+                                  << "a.txt";
+    QTest::newRow("save, a file that is gone") << QFileDialog::AcceptSave << "sub/gone.txt"
+                                               << "sub"
+                                               << "gone.txt";
+    QTest::newRow("save, a folder") << QFileDialog::AcceptSave << "sub"
+                                    << "sub"
+                                    << "";
+    QTest::newRow("open, a file") << QFileDialog::AcceptOpen << "sub/a.txt"
+                                  << "sub"
+                                  << "";
+    QTest::newRow("open, a folder") << QFileDialog::AcceptOpen << "sub"
+                                    << "sub"
+                                    << "";
+}
+
+void TestQtPlatform::fileDialogStart() {
+    QFETCH(QFileDialog::AcceptMode, mode);
+    QFETCH(QString, start);
+    QFETCH(QString, folder);
+    QFETCH(QString, proposed);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    QFile file(dir.filePath(QStringLiteral("sub/a.txt")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QFileDialog dialog(nullptr, QStringLiteral("Save Palette As"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ConfigureTextFileDialog(dialog, mode);
+    StartTextFileDialogAt(dialog, dir.filePath(start));
+    dialog.show();
+
+    QCOMPARE(QDir(dialog.directory()).canonicalPath(), QDir(dir.filePath(folder)).canonicalPath());
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QVERIFY(name);
+    QCOMPARE(name->text(), proposed);
 }
 
 void TestQtPlatform::filteredFileDialogs_data() {

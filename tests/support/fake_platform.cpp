@@ -169,9 +169,9 @@ void FakePlatform::LockWindowUpdate(QWidget* window) {
     lockHistory.append(window ? window->objectName() : QString());
 }
 
-QString FakePlatform::GetSaveFileName(QWidget* owner, const QString& title) {
+QString FakePlatform::GetSaveFileName(QWidget* owner, const QString& title, const QString& start) {
     Enter(Op::GetSaveFileName);
-    fileDialogs.append({title, owner});
+    fileDialogs.append({title, owner, {}, start});
     if (saveDialogPaths_.empty()) {
         Unexpected(QStringLiteral("save dialog \"%1\"").arg(title));
         return {};
@@ -181,9 +181,9 @@ QString FakePlatform::GetSaveFileName(QWidget* owner, const QString& title) {
     return path;
 }
 
-QString FakePlatform::GetOpenFileName(QWidget* owner, const QString& title) {
+QString FakePlatform::GetOpenFileName(QWidget* owner, const QString& title, const QString& start) {
     Enter(Op::GetOpenFileName);
-    fileDialogs.append({title, owner});
+    fileDialogs.append({title, owner, {}, start});
     if (openDialogPaths_.empty()) {
         Unexpected(QStringLiteral("open dialog \"%1\"").arg(title));
         return {};
@@ -194,9 +194,10 @@ QString FakePlatform::GetOpenFileName(QWidget* owner, const QString& title) {
 }
 
 Platform::FileChoice FakePlatform::GetFilteredSaveFileName(QWidget* owner, const QString& title,
-                                                           const QStringList& filters) {
+                                                           const QStringList& filters,
+                                                           const QString& start) {
     Enter(Op::GetFilteredSaveFileName);
-    fileDialogs.append({title, owner, filters});
+    fileDialogs.append({title, owner, filters, start});
     if (filteredSaveChoices_.empty()) {
         Unexpected(QStringLiteral("save dialog \"%1\"").arg(title));
         return {};
@@ -207,9 +208,10 @@ Platform::FileChoice FakePlatform::GetFilteredSaveFileName(QWidget* owner, const
 }
 
 Platform::FileChoice FakePlatform::GetFilteredOpenFileName(QWidget* owner, const QString& title,
-                                                           const QStringList& filters) {
+                                                           const QStringList& filters,
+                                                           const QString& start) {
     Enter(Op::GetFilteredOpenFileName);
-    fileDialogs.append({title, owner, filters});
+    fileDialogs.append({title, owner, filters, start});
     if (filteredOpenChoices_.empty()) {
         Unexpected(QStringLiteral("open dialog \"%1\"").arg(title));
         return {};

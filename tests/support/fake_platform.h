@@ -129,12 +129,12 @@ class FakePlatform : public Platform {
     void ProcessPendingEvents() override;
     void UnloadWindow(QWidget* window) override;
     void LockWindowUpdate(QWidget* window) override;
-    QString GetSaveFileName(QWidget* owner, const QString& title) override;
-    QString GetOpenFileName(QWidget* owner, const QString& title) override;
+    QString GetSaveFileName(QWidget* owner, const QString& title, const QString& start) override;
+    QString GetOpenFileName(QWidget* owner, const QString& title, const QString& start) override;
     FileChoice GetFilteredSaveFileName(QWidget* owner, const QString& title,
-                                       const QStringList& filters) override;
+                                       const QStringList& filters, const QString& start) override;
     FileChoice GetFilteredOpenFileName(QWidget* owner, const QString& title,
-                                       const QStringList& filters) override;
+                                       const QStringList& filters, const QString& start) override;
     void OpenInTextViewer(const QString& path, OpenerDone done) override;
     void OpenAddress(const QString& address, OpenerDone done) override;
     int ColorDepth() override;
@@ -213,12 +213,13 @@ class FakePlatform : public Platform {
 
     // --- File commands ------------------------------------------------------------------------
   public:
-    // Every file dialog shown, in order: its title, its owner window and its filters (none for
-    // the palette file dialogs, whose one filter is fixed).
+    // Every file dialog shown, in order: its title, its owner window, its filters (none for
+    // the palette file dialogs, whose one filter is fixed) and where it started.
     struct FileDialog {
         QString title;
         QWidget* owner;
         QStringList filters = {};
+        QString start = {};
     };
     QList<FileDialog> fileDialogs;
     QStringList FileDialogTitles() const;
