@@ -1,43 +1,25 @@
 #include "chm_file.h"
 
 #include "chm_directory.h"
+#include "chm_library.h"
 #include "open_file.h"
 
 #include <QFile>
 #include <QStringDecoder>
-#include <chm_lib.h>
 
 namespace kromvi {
 namespace {
 
 // No page, picture or site map of a help file comes near this; a larger entry is damage.
-constexpr LONGUINT64 MaxEntrySize = 64 * 1024 * 1024;
+constexpr quint64 MaxEntrySize = 64 * 1024 * 1024;
 
-// Names inside the file are stored as UTF-8 with a leading "/". Folders, which end in "/", are
-// no files; nor is any name longer than the reader's own limit.
-std::optional<QByteArray> InnerName(const QString& innerPath) {
+// Names inside the file are stored as UTF-8 with a leading "/" and looked up without regard to
+// letter case. Folders, which end in "/", are no files.
+QString LookupKey(const QString& innerPath) {
     QString name = innerPath;
     if (!name.startsWith(QLatin1Char('/')))
         name.prepend(QLatin1Char('/'));
-    if (name.endsWith(QLatin1Char('/')))
-        return std::nullopt;
-    QByteArray bytes = name.toUtf8();
-    if (bytes.size() > CHM_MAX_PATHLEN)
-        return std::nullopt;
-    return bytes;
-}
-
-// The entry that ends furthest into the file's content: a file cut short loses it first.
-const ChmDirectoryEntry* LastEntry(const QList<ChmDirectoryEntry>& entries) {
-    const ChmDirectoryEntry* last = nullptr;
-    const auto end = [](const ChmDirectoryEntry& e) { return e.start + e.length; };
-    for (const ChmDirectoryEntry& entry : entries) {
-        if (entry.length > 0 && entry.length <= MaxEntrySize && entry.name.startsWith('/') &&
-            (!last || entry.section > last->section ||
-             (entry.section == last->section && end(entry) > end(*last))))
-            last = &entry;
-    }
-    return last;
+    return name.toCaseFolded();
 }
 
 // Texts the compiler stored: UTF-8 where they are valid UTF-8, else the Windows code page.
@@ -50,90 +32,106 @@ QString DecodeStored(const QByteArray& bytes) {
     return ansi.isValid() ? QString(ansi.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
+// The entry that ends furthest into the file's content: a file cut short loses it first.
+qsizetype LastEntry(const QList<ChmLibrary::Entry>& entries) {
+    qsizetype last = -1;
+    const auto end = [](const ChmLibrary::Entry& e) { return e.offset + e.length; };
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const ChmLibrary::Entry& entry = entries[i];
+        if (entry.length > 0 && entry.length <= MaxEntrySize && entry.name.startsWith('/') &&
+            (last < 0 || entry.section > entries[last].section ||
+             (entry.section == entries[last].section && end(entry) > end(entries[last]))))
+            last = i;
+    }
+    return last;
+}
+
 } // namespace
 
 std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
-    QFile file;
-    if (!OpenRegularFile(file, path))
+    auto file = std::make_unique<QFile>();
+    if (!OpenRegularFile(*file, path))
         return nullptr;
-    return Open(file, path);
+    std::unique_ptr<ChmFile> chm = Open(*file, path);
+    if (chm)
+        chm->ownFile_ = std::move(file);
+    return chm;
 }
 
 std::unique_ptr<ChmFile> ChmFile::Open(QFile& file) {
-    return Open(file, file.fileName());
+    // A handle of its own on the same open file: the caller may close its own.
+    auto own = std::make_unique<QFile>();
+    if (!file.isOpen() || !DuplicateOpenFile(file, *own))
+        return nullptr;
+    std::unique_ptr<ChmFile> chm = Open(*own, file.fileName());
+    if (chm)
+        chm->ownFile_ = std::move(own);
+    return chm;
 }
 
-std::unique_ptr<ChmFile> ChmFile::Open(QFile& file, const QString& path) {
-    // The program's own check of the directory comes first: the library trusts it blindly.
-    if (!file.isOpen() || !file.isReadable())
+std::unique_ptr<ChmFile> ChmFile::Open(QIODevice& device, const QString& path) {
+    // The program's own check of the structure comes first: it runs instrumented in the tests and
+    // under the fuzzer, and it refuses two names equal but for letter case, which the lookup here
+    // could not tell apart.
+    if (!device.isOpen() || !device.isReadable())
         return nullptr;
-    std::optional<ChmDirectory> directory = ReadChmDirectory(file);
-    if (!directory)
+    if (!ReadChmDirectory(device))
         return nullptr;
-    chmFile* handle = chm_open(NameOfOpenFile(file).constData());
-    if (!handle)
+    std::unique_ptr<ChmLibrary> library = ChmLibrary::Open(device);
+    if (!library)
         return nullptr;
-    std::unique_ptr<ChmFile> chm(new ChmFile(handle, path));
-    chm->entries_ = std::move(directory->entries);
+    std::unique_ptr<ChmFile> chm(new ChmFile(std::move(library), path));
+    const QList<ChmLibrary::Entry>& entries = chm->library_->Entries();
+    for (qsizetype i = 0; i < entries.size(); ++i) {
+        const QString name = QString::fromUtf8(entries[i].name);
+        if (!name.startsWith(QLatin1Char('/')) || name.endsWith(QLatin1Char('/')))
+            continue;
+        const QString key = LookupKey(name);
+        if (chm->byName_.contains(key))
+            return nullptr;
+        chm->byName_.insert(key, i);
+        // The compiler's own files begin with "#" or "$".
+        if (name.size() > 1 && !name.startsWith(QLatin1String("/#")) &&
+            !name.startsWith(QLatin1String("/$")))
+            chm->files_.append(name);
+    }
     // A damaged file may still show its directory; it counts as a help file only when its last
     // entry can be read whole.
-    const ChmDirectoryEntry* last = LastEntry(chm->entries_);
-    if (!last || !chm->Read(QString::fromUtf8(last->name)))
+    const qsizetype last = LastEntry(entries);
+    if (last < 0 || !chm->library_->Extract(last, MaxEntrySize))
         return nullptr;
     chm->ReadSystemFile();
     return chm;
 }
 
-ChmFile::ChmFile(chmFile* handle, const QString& path) : handle_(handle), path_(path) {}
+ChmFile::ChmFile(std::unique_ptr<ChmLibrary> library, const QString& path)
+    : library_(std::move(library)), path_(path) {}
 
 ChmFile::~ChmFile() {
-    chm_close(handle_);
+    // The library goes before the file it reads.
+    library_.reset();
 }
 
 std::optional<QByteArray> ChmFile::Read(const QString& innerPath) const {
-    const std::optional<QByteArray> name = InnerName(innerPath);
-    if (!name)
+    const auto found = byName_.constFind(LookupKey(innerPath));
+    if (found == byName_.constEnd())
         return std::nullopt;
-    chmUnitInfo unit{};
-    if (chm_resolve_object(handle_, name->constData(), &unit) != CHM_RESOLVE_SUCCESS)
-        return std::nullopt;
-    if (unit.length > MaxEntrySize)
-        return std::nullopt;
-    QByteArray content(static_cast<qsizetype>(unit.length), Qt::Uninitialized);
-    if (unit.length == 0)
-        return content;
-    const LONGINT64 read =
-        chm_retrieve_object(handle_, &unit, reinterpret_cast<unsigned char*>(content.data()), 0,
-                            static_cast<LONGINT64>(unit.length));
-    if (read != static_cast<LONGINT64>(unit.length))
-        return std::nullopt;
-    return content;
+    return library_->Extract(*found, MaxEntrySize);
 }
 
 bool ChmFile::Contains(const QString& innerPath) const {
-    return Size(innerPath).has_value();
+    return byName_.contains(LookupKey(innerPath));
 }
 
 std::optional<quint64> ChmFile::Size(const QString& innerPath) const {
-    const std::optional<QByteArray> name = InnerName(innerPath);
-    chmUnitInfo unit{};
-    if (!name || chm_resolve_object(handle_, name->constData(), &unit) != CHM_RESOLVE_SUCCESS)
+    const auto found = byName_.constFind(LookupKey(innerPath));
+    if (found == byName_.constEnd())
         return std::nullopt;
-    return unit.length;
+    return library_->Entries()[*found].length;
 }
 
 QStringList ChmFile::Files() const {
-    QStringList files;
-    for (const ChmDirectoryEntry& entry : entries_) {
-        const QString name = QString::fromUtf8(entry.name);
-        // The compiler's own files begin with "#" or "$", its storage with "::"; folders end
-        // with "/".
-        if (name.size() > 1 && name.startsWith(QLatin1Char('/')) &&
-            !name.startsWith(QLatin1String("/#")) && !name.startsWith(QLatin1String("/$")) &&
-            !name.endsWith(QLatin1Char('/')))
-            files.append(name);
-    }
-    return files;
+    return files_;
 }
 
 // The file's description of itself, "/#SYSTEM": a version, then entries of a 16-bit code, a

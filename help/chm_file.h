@@ -1,17 +1,18 @@
 #pragma once
 
-#include "chm_directory.h"
-
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
 #include <optional>
 
 class QFile;
-struct chmFile;
+class QIODevice;
 
 namespace kromvi {
+
+class ChmLibrary;
 
 // A compiled help file opened for reading. The files inside are named by their path from the
 // root, "/kromvi1.htm"; letter case does not matter.
@@ -20,9 +21,11 @@ class ChmFile {
     // nullptr when the file cannot be opened or is no compiled help file.
     static std::unique_ptr<ChmFile> Open(const QString& path);
     // The same for a file already open for reading. The file is checked and then read through
-    // this one open file, so another file put in its place meanwhile is never read; `file` may
-    // be closed afterwards.
+    // this one open file, so another file put in its place meanwhile is never read; `file` must
+    // stay open as long as the ChmFile lives.
     static std::unique_ptr<ChmFile> Open(QFile& file);
+    // The same for any device that can seek (a buffer, say); `path` is what path() gives.
+    static std::unique_ptr<ChmFile> Open(QIODevice& device, const QString& path);
     ~ChmFile();
     ChmFile(const ChmFile&) = delete;
     ChmFile& operator=(const ChmFile&) = delete;
@@ -45,18 +48,18 @@ class ChmFile {
     QString IndexFile() const { return indexFile_; }
 
   private:
-    // A file opened by its descriptor has no name of its own: `path` is the one it was opened by.
-    static std::unique_ptr<ChmFile> Open(QFile& file, const QString& path);
-    ChmFile(chmFile* handle, const QString& path);
+    ChmFile(std::unique_ptr<ChmLibrary> library, const QString& path);
     void ReadSystemFile();
 
-    chmFile* handle_;
+    std::unique_ptr<QFile> ownFile_; // the file opened by path, when it was
+    std::unique_ptr<ChmLibrary> library_;
     QString path_;
     QString title_;
     QString defaultTopic_;
     QString contentsFile_;
     QString indexFile_;
-    QList<ChmDirectoryEntry> entries_;
+    QStringList files_;
+    QHash<QString, qsizetype> byName_; // case-folded name -> the library's entry
 };
 
 } // namespace kromvi

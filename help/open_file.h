@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 class QFile;
@@ -11,9 +10,9 @@ namespace kromvi {
 // waiting on it. False when the file cannot be opened or is no regular file.
 bool OpenRegularFile(QFile& file, const QString& path);
 
-// A name by which the help library, which opens files by name only, opens the very file that
-// `file` holds open, whatever the path names by now: so the file it reads is the file that was
-// checked.
-QByteArray NameOfOpenFile(const QFile& file);
+// Opens `copy` on the very file that `file` holds open, whatever its path names by now, with a
+// position of its own and unbuffered: so what is read through it is the file that was checked,
+// and `file` may be closed. False when that fails.
+bool DuplicateOpenFile(const QFile& file, QFile& copy);
 
 } // namespace kromvi

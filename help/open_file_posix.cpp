@@ -21,9 +21,16 @@ bool OpenRegularFile(QFile& file, const QString& path) {
     return true;
 }
 
-QByteArray NameOfOpenFile(const QFile& file) {
-    // Opening this name opens the file behind the descriptor, not what its path names now.
-    return "/proc/self/fd/" + QByteArray::number(file.handle());
+bool DuplicateOpenFile(const QFile& file, QFile& copy) {
+    const int fd = ::fcntl(file.handle(), F_DUPFD_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // Every read seeks first, so the position the copy shares with `file` does not matter.
+    if (!copy.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 } // namespace kromvi

@@ -10,10 +10,11 @@ bool OpenRegularFile(QFile& file, const QString& path) {
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
 }
 
-QByteArray NameOfOpenFile(const QFile& file) {
+bool DuplicateOpenFile(const QFile& file, QFile& copy) {
     // Qt opens files without sharing their deletion: while `file` is open, nothing can be put in
     // its place, so its name still names it.
-    return QFile::encodeName(file.fileName());
+    copy.setFileName(file.fileName());
+    return copy.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
 } // namespace kromvi

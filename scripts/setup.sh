@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev
-  qt6-base-dev libqt6svg6 libchm-dev fp-utils libxcb1-dev pkg-config
+  qt6-base-dev libqt6svg6 libmspack-dev fp-utils libxcb1-dev pkg-config
   xdg-utils locales
   valgrind
   xvfb xauth xdotool xclip imagemagick x11-xserver-utils python3-dbus python3-gi

@@ -1,9 +1,10 @@
 // Damaged help files and their reader, for the test that runs the reader under valgrind: the
-// help library is not built with the sanitizers, so only valgrind sees where it reads.
+// help library is not built with the sanitizers, so only valgrind sees where it reads and whether
+// what it hands out was ever written.
 //   damaged_help_files make GOOD.chm FOLDER   writes damaged copies of GOOD.chm into FOLDER
 //   damaged_help_files read FILE...           reads each file as the help window does
 // Reading ends with status 0 whether a file is refused or read; valgrind's own status reports
-// a read outside a buffer.
+// a read outside a buffer and a decision taken on an undefined byte.
 
 #include "help/chm_directory.h"
 #include "help/chm_file.h"
