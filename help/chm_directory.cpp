@@ -291,6 +291,16 @@ std::optional<ChmDirectory> ReadChmDirectory(QIODevice& file) {
         return std::nullopt;
 
     ChmDirectory result;
+    result.directoryOffset = directoryOffset;
+    bool anyListing = false;
+    for (qsizetype i = 0; i < chunks.size(); ++i) {
+        if (!chunks[i].listing)
+            continue;
+        if (!anyListing)
+            result.firstListing = static_cast<quint32>(i);
+        result.lastListing = static_cast<quint32>(i);
+        anyListing = true;
+    }
     QList<bool> visited(static_cast<qsizetype>(chunkCount), false);
     for (qint64 at = firstListing; at != -1;) {
         if (at < 0 || static_cast<quint64>(at) >= chunkCount || visited[at] || !chunks[at].listing)

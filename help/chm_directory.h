@@ -27,6 +27,10 @@ struct ChmDirectoryEntry {
 // up); the library only ever sees a file that passed.
 struct ChmDirectory {
     QList<ChmDirectoryEntry> entries; // in the order of the directory
+    quint64 directoryOffset = 0;      // where the directory's header lies in the file
+    // The lowest and the highest number of a listing chunk.
+    quint32 firstListing = 0;
+    quint32 lastListing = 0;
 };
 
 // nullopt when the file is no compiled help file or anything above does not hold.

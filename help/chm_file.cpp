@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QStringDecoder>
+#include <QtEndian>
 
 namespace kromvi {
 namespace {
@@ -46,6 +47,52 @@ qsizetype LastEntry(const QList<ChmLibrary::Entry>& entries) {
     return last;
 }
 
+// Two fields that the help compiler writes wrong, and the library takes at their word where
+// nothing else does: the header's second class identifier, written as a copy of the first (the
+// library then refuses the file), and the directory's first and last listing chunk, written as
+// the last (the library then lists only the files of that one chunk). The library is shown them
+// as they should be: the identifier it expects, and the listing chunks the check found.
+QList<ChmLibrary::Mend> CompilerMends(QIODevice& file, const ChmDirectory& directory) {
+    constexpr qint64 HeaderIdAt = 0x18;
+    constexpr qint64 SecondIdAt = 0x28;
+    constexpr qint64 ListingsAt = 0x20; // in the directory's header
+    const QByteArray firstId = QByteArray::fromHex("10fd017caa7bd0119e0c00a0c922e6ec");
+    const QByteArray secondId = QByteArray::fromHex("11fd017caa7bd0119e0c00a0c922e6ec");
+    QList<ChmLibrary::Mend> mends;
+    if (!file.seek(0))
+        return mends;
+    const QByteArray header = file.read(SecondIdAt + secondId.size());
+    if (header.mid(HeaderIdAt, firstId.size()) == firstId &&
+        header.mid(SecondIdAt, firstId.size()) == firstId)
+        mends.append({SecondIdAt, secondId});
+    QByteArray listings(8, Qt::Uninitialized);
+    qToLittleEndian(directory.firstListing, listings.data());
+    qToLittleEndian(directory.lastListing, listings.data() + 4);
+    mends.append({static_cast<qint64>(directory.directoryOffset) + ListingsAt, listings});
+    return mends;
+}
+
+// The library must list what the check passed, no more and no less: it then reads no file that
+// the check did not see where the check saw it.
+bool SameEntries(const QList<ChmDirectoryEntry>& checked, const QList<ChmLibrary::Entry>& listed) {
+    QHash<QByteArray, const ChmDirectoryEntry*> byName;
+    for (const ChmDirectoryEntry& entry : checked)
+        byName.insert(entry.name, &entry);
+    qsizetype matched = 0;
+    for (const ChmLibrary::Entry& entry : listed) {
+        const ChmDirectoryEntry* seen = byName.value(entry.name);
+        if (!seen || seen->section != entry.section || seen->start != entry.offset ||
+            seen->length != entry.length)
+            return false;
+        ++matched;
+    }
+    // The library leaves out folders and empty names, which no page can ask for.
+    qsizetype files = 0;
+    for (const ChmDirectoryEntry& entry : checked)
+        files += entry.name.endsWith('/') ? 0 : 1;
+    return matched <= files;
+}
+
 } // namespace
 
 std::unique_ptr<ChmFile> ChmFile::Open(const QString& path) {
@@ -75,10 +122,12 @@ std::unique_ptr<ChmFile> ChmFile::Open(QIODevice& device, const QString& path) {
     // could not tell apart.
     if (!device.isOpen() || !device.isReadable())
         return nullptr;
-    if (!ReadChmDirectory(device))
+    const std::optional<ChmDirectory> directory = ReadChmDirectory(device);
+    if (!directory)
         return nullptr;
-    std::unique_ptr<ChmLibrary> library = ChmLibrary::Open(device);
-    if (!library)
+    std::unique_ptr<ChmLibrary> library =
+        ChmLibrary::Open(device, CompilerMends(device, *directory));
+    if (!library || !SameEntries(directory->entries, library->Entries()))
         return nullptr;
     std::unique_ptr<ChmFile> chm(new ChmFile(std::move(library), path));
     const QList<ChmLibrary::Entry>& entries = chm->library_->Entries();

@@ -16,15 +16,6 @@ struct Handle {
     qint64 position = 0;
 };
 
-// The two class identifiers of the file's header. The help compiler writes the first in the
-// place of the second as well; the library refuses such a file, though nothing else in it
-// differs, and nothing reads that field but the library.
-constexpr qint64 HeaderIdAt = 0x18;
-constexpr qint64 SecondIdAt = 0x28;
-constexpr qint64 IdLength = 16;
-const QByteArray FirstId = QByteArray::fromHex("10fd017caa7bd0119e0c00a0c922e6ec");
-const QByteArray SecondId = QByteArray::fromHex("11fd017caa7bd0119e0c00a0c922e6ec");
-
 Handle* HandleOf(mspack_file* file) {
     return reinterpret_cast<Handle*>(file);
 }
@@ -39,8 +30,7 @@ struct ChmLibrary::System : mspack_system {
     QIODevice* input = nullptr;
     QByteArray* output = nullptr; // where the file being extracted goes
     quint64 outputLimit = 0;
-    bool mendSecondId =
-        false; // the library is shown the second identifier where the file repeats the first
+    QList<ChmLibrary::Mend> mends; // shown in place of what the file holds
     mschm_decompressor* decompressor = nullptr;
     mschmd_header* header = nullptr;
 
@@ -85,12 +75,12 @@ struct ChmLibrary::System : mspack_system {
         const qint64 read = system.input->read(static_cast<char*>(buffer), bytes);
         if (read < 0)
             return -1;
-        if (system.mendSecondId) {
-            // The part of the identifier's field that this read covers.
-            const qint64 from = qMax(file->position, SecondIdAt);
-            const qint64 to = qMin(file->position + read, SecondIdAt + IdLength);
+        for (const ChmLibrary::Mend& mend : std::as_const(system.mends)) {
+            // The part of the mended bytes that this read covers.
+            const qint64 from = qMax(file->position, mend.at);
+            const qint64 to = qMin(file->position + read, mend.at + mend.bytes.size());
             for (qint64 at = from; at < to; ++at)
-                static_cast<char*>(buffer)[at - file->position] = SecondId[at - SecondIdAt];
+                static_cast<char*>(buffer)[at - file->position] = mend.bytes[at - mend.at];
         }
         file->position += read;
         return static_cast<int>(read);
@@ -137,7 +127,7 @@ struct ChmLibrary::System : mspack_system {
     static void Copy(void* from, void* to, size_t bytes) { std::memcpy(to, from, bytes); }
 };
 
-std::unique_ptr<ChmLibrary> ChmLibrary::Open(QIODevice& device) {
+std::unique_ptr<ChmLibrary> ChmLibrary::Open(QIODevice& device, const QList<Mend>& mends) {
     int selfTest = MSPACK_ERR_OK;
     MSPACK_SYS_SELFTEST(selfTest);
     if (selfTest != MSPACK_ERR_OK || !device.isOpen() || !device.isReadable() ||
@@ -145,12 +135,7 @@ std::unique_ptr<ChmLibrary> ChmLibrary::Open(QIODevice& device) {
         return nullptr;
     auto system = std::make_unique<System>();
     system->input = &device;
-    if (device.seek(0)) {
-        const QByteArray header = device.read(SecondIdAt + IdLength);
-        system->mendSecondId = header.size() == SecondIdAt + IdLength &&
-                               header.mid(HeaderIdAt, IdLength) == FirstId &&
-                               header.mid(SecondIdAt, IdLength) == FirstId;
-    }
+    system->mends = mends;
     system->decompressor = mspack_create_chm_decompressor(system.get());
     if (!system->decompressor)
         return nullptr;

@@ -23,9 +23,15 @@ class ChmLibrary {
         quint64 length = 0;
     };
 
+    // Bytes that the library is shown at `at` in place of what the file holds there.
+    struct Mend {
+        qint64 at = 0;
+        QByteArray bytes;
+    };
+
     // nullptr when the library cannot read the device as a compiled help file. `device` must stay
     // open as long as the result lives.
-    static std::unique_ptr<ChmLibrary> Open(QIODevice& device);
+    static std::unique_ptr<ChmLibrary> Open(QIODevice& device, const QList<Mend>& mends = {});
     ~ChmLibrary();
     ChmLibrary(const ChmLibrary&) = delete;
     ChmLibrary& operator=(const ChmLibrary&) = delete;

@@ -1,7 +1,9 @@
 #include "help_browser.h"
 
 #include "chm_file.h"
+#include "page_pictures.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
@@ -40,6 +42,9 @@ HelpBrowser::HelpBrowser(const ChmFile& file, QWidget* parent) : QTextBrowser(pa
     // Every link goes through the help window, which keeps web and mail addresses out of here.
     setOpenLinks(false);
     setOpenExternalLinks(false);
+    document()->documentLayout()->registerHandler(
+        QTextFormat::ImageObject,
+        new PagePictures([this](const QString& name) { return PagePicture(name); }, this));
 }
 
 QUrl HelpBrowser::TopicUrl(const QString& topic) {
@@ -60,18 +65,26 @@ QString HelpBrowser::InnerPath(const QUrl& url) {
     return path;
 }
 
+QUrl HelpBrowser::Resolved(const QUrl& name) const {
+    if (!name.isRelative())
+        return name;
+    const QUrl base = document()->baseUrl();
+    return (IsInternal(base) ? base : source()).resolved(name);
+}
+
+QImage HelpBrowser::PagePicture(const QString& name) {
+    return Picture(Resolved(QUrl(name)));
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
-    QUrl url = name;
-    if (url.isRelative()) {
-        const QUrl base = document()->baseUrl();
-        url = (IsInternal(base) ? base : source()).resolved(url);
-    }
+    const QUrl url = Resolved(name);
     // Whatever the file does not give is answered all the same, never with a null QVariant: on
     // that, QTextDocument would open the address as a local file itself.
     switch (type) {
     case QTextDocument::HtmlResource: {
         // The pictures and style sheets asked for from here on are this page's.
         budget_.Reset();
+        pictures_.clear();
         const std::optional<QByteArray> content =
             IsInternal(url) ? file_.Read(InnerPath(url)) : std::nullopt;
         if (!content)
@@ -92,18 +105,31 @@ QVariant HelpBrowser::StyleSheet(const QUrl& url) {
     const std::optional<quint64> size = IsInternal(url) ? file_.Size(inner) : std::nullopt;
     if (!size || !budget_.StyleSheetFits(static_cast<qint64>(*size)))
         return QVariant(QByteArray());
+    // Counted once it is read, whatever it turns out to hold.
+    budget_.TakeStyleSheet(static_cast<qint64>(*size));
     const std::optional<QByteArray> content = file_.Read(inner);
     if (!content)
         return QVariant(QByteArray());
-    budget_.TakeStyleSheet(content->size());
     return QString::fromUtf8(*content);
 }
 
+// Each address of a page is loaded once, whether the document asks for it or the page's layout.
 QImage HelpBrowser::Picture(const QUrl& url) {
+    const auto known = pictures_.constFind(url);
+    if (known != pictures_.constEnd())
+        return *known;
+    const QImage picture = LoadPicture(url);
+    pictures_.insert(url, picture);
+    return picture;
+}
+
+QImage HelpBrowser::LoadPicture(const QUrl& url) {
     const QString inner = InnerPath(url);
     const std::optional<quint64> size = IsInternal(url) ? file_.Size(inner) : std::nullopt;
-    if (!size || !budget_.Fits(static_cast<qint64>(*size)))
+    if (!size || !budget_.ResourceFits(static_cast<qint64>(*size)))
         return EmptyPicture();
+    // Counted once it is read, whatever it turns out to hold.
+    budget_.TakeResource(static_cast<qint64>(*size));
     const std::optional<QByteArray> content = file_.Read(inner);
     if (!content)
         return EmptyPicture();
@@ -114,18 +140,18 @@ QImage HelpBrowser::Picture(const QUrl& url) {
     // A drawing would fetch the pictures it names itself, from the disk.
     if (reader.format().startsWith("svg"))
         return EmptyPicture();
-    // A picture takes at least its bytes, and once decoded about 4 bytes a pixel: refused before
-    // it is decoded when that cannot fit.
+    // Once decoded a picture takes about 4 bytes a pixel: refused before it is decoded when that
+    // cannot fit.
     const QSize dimensions = reader.size();
     const qint64 decoded =
         dimensions.isValid() ? qint64(dimensions.width()) * dimensions.height() * 4 : 0;
-    if (!budget_.Fits(qMax<qint64>(content->size(), decoded)))
+    if (!budget_.Fits(qMax<qint64>(0, decoded - content->size())))
         return EmptyPicture();
     const QImage picture = reader.read();
-    const qint64 held = qMax<qint64>(content->size(), picture.sizeInBytes());
-    if (picture.isNull() || !budget_.Fits(held))
+    const qint64 more = qMax<qint64>(0, picture.sizeInBytes() - content->size());
+    if (picture.isNull() || !budget_.Fits(more))
         return EmptyPicture();
-    budget_.Take(held);
+    budget_.Take(more);
     return picture;
 }
 

@@ -6,6 +6,7 @@
 #include "help/help_browser.h"
 #include "help/help_window.h"
 #include "help/help_window_host.h"
+#include "help/page_budget.h"
 #include "help_file_builder.h"
 #include "tests/support/fake_platform.h"
 
@@ -28,6 +29,8 @@ namespace {
 
 // Longer than one page may load.
 constexpr int StyleSheetChain = 40;
+// More than one page may load beside its style sheets.
+constexpr int ManyPictures = 300;
 
 // Watches a FIFO for a reader: opening its write end without blocking succeeds only while some
 // reader has it open. The watcher then closes it again, so a reader sees its end and never hangs.
@@ -122,9 +125,11 @@ class TestHelpResources : public QObject {
     void initTestCase();
     void nothingOutsideTheFileIsRead_data();
     void nothingOutsideTheFileIsRead();
+    void pageShowsWithoutWhatIsOutside_data();
     void pageShowsWithoutWhatIsOutside();
     void styleSheetsOfOnePageAreBounded();
     void picturesOfOnePageAreBounded();
+    void resourcesOfOnePageAreCounted();
 
   private:
     QTemporaryDir dir_;
@@ -182,6 +187,20 @@ void TestHelpResources::initTestCase() {
                             // A picture in the file that names others outside it.
                             "<p><img src=\"outside.svg\"></p>\n"
                             "</body></html>\n";
+    // Style sheets of a page that name the very addresses its pictures name afterwards: the
+    // document keeps what it was given for an address, whatever type it was asked for.
+    QByteArray imported = "<html><head><title>Imported</title>\n<style>\n";
+    QByteArray importedPictures;
+    for (const QByteArray& address :
+         {outside_.toUtf8() + "/fifo", outside_.toUtf8() + "/picture.png", base + "/fifo",
+          base + "/picture.png", QByteArray("fifo"), QByteArray("picture.png"),
+          QByteArray("missing.png")}) {
+        imported += "@import \"" + address + "\";\n";
+        importedPictures += "<p><img src=\"" + address + "\"></p>\n";
+    }
+    imported += "</style></head><body><h1>Imported</h1>\n" + importedPictures +
+                "<p><img src=\"inside.png\"></p>\n</body></html>\n";
+
     QByteArray inside;
     QBuffer buffer(&inside);
     QVERIFY(buffer.open(QIODevice::WriteOnly));
@@ -192,6 +211,7 @@ void TestHelpResources::initTestCase() {
     QVERIFY(QDir().mkpath(source));
     QMap<QString, QByteArray> files{
         {QStringLiteral("outside.htm"), page},
+        {QStringLiteral("imported.htm"), imported},
         {QStringLiteral("plain.htm"),
          "<html><head><title>Plain</title></head><body>Plain</body></html>"},
         {QStringLiteral("inside.png"), inside},
@@ -227,6 +247,31 @@ void TestHelpResources::initTestCase() {
             "<p><img src=\"big" + QByteArray::number(i) + ".png\" width=\"8\" height=\"8\"></p>\n";
     }
     files.insert(QStringLiteral("pictures.htm"), pictures + "</body></html>\n");
+
+    // More pictures than one page may load, each named many times, after as many style sheets as
+    // it may load.
+    QByteArray many = "<html><head><title>Many</title>\n";
+    for (int i = 0; i < PageBudget::MaxStyleSheets; ++i) {
+        files.insert(QStringLiteral("m%1.css").arg(i), "p { margin: 1px }\n");
+        many += "<link rel=\"stylesheet\" type=\"text/css\" href=\"m" + QByteArray::number(i) +
+                ".css\">\n";
+    }
+    many += "</head><body>\n";
+    for (int i = 0; i < ManyPictures; ++i) {
+        QImage small(2, 2, QImage::Format_RGB32);
+        small.fill(QColor(0, i % 256, i / 256));
+        QByteArray png;
+        QBuffer pngBuffer(&png);
+        QVERIFY(pngBuffer.open(QIODevice::WriteOnly));
+        QVERIFY(small.save(&pngBuffer, "PNG"));
+        files.insert(QStringLiteral("p%1.png").arg(i), png);
+    }
+    for (int copy = 0; copy < 4; ++copy) {
+        for (int i = 0; i < ManyPictures; ++i)
+            many += "<img src=\"p" + QByteArray::number(i) + ".png\">";
+        many += "\n";
+    }
+    files.insert(QStringLiteral("many.htm"), many + "</body></html>\n");
 
     QString error;
     helpFile_ = BuildHelpFile(source, files, QStringLiteral("outside.htm"), &error);
@@ -286,7 +331,20 @@ void TestHelpResources::nothingOutsideTheFileIsRead() {
     QCOMPARE(opens.opened(), QStringList());
 }
 
+void TestHelpResources::pageShowsWithoutWhatIsOutside_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("pictures");
+    QTest::newRow("addresses and paths") << "outside.htm"
+                                         << "Outside" << 13;
+    QTest::newRow("style sheets first, pictures of their addresses after") << "imported.htm"
+                                                                           << "Imported" << 8;
+}
+
 void TestHelpResources::pageShowsWithoutWhatIsOutside() {
+    QFETCH(QString, topic);
+    QFETCH(QString, title);
+    QFETCH(int, pictures);
     FakePlatform platform;
     HelpWindowHost host(platform);
     WorkingFolder folder(outside_);
@@ -295,28 +353,27 @@ void TestHelpResources::pageShowsWithoutWhatIsOutside() {
     // Should the page open the FIFO, the watch gives it an end at once: the test fails, it does
     // not hang.
     FifoWatch watch(QFile::encodeName(outside_ + QStringLiteral("/fifo")));
-    QVERIFY(host.DisplayTopic(helpFile_, QStringLiteral("outside.htm")));
+    QVERIFY(host.DisplayTopic(helpFile_, topic));
     HelpWindow* window = host.window();
-    QTextDocument* document = window->browser()->document();
-    QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle), QStringLiteral("Outside"));
+    HelpBrowser* browser = window->browser();
+    QTextDocument* document = browser->document();
+    QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle), title);
     // Laying the page out and painting it ask for its pictures.
     document->documentLayout()->documentSize();
-    window->browser()->grab();
+    browser->grab();
     QVERIFY(!watch.opened());
     QCOMPARE(opens.opened(), QStringList());
 
-    int pictures = 0;
+    int found = 0;
     int shown = 0;
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextCharFormat format = it.fragment().charFormat();
             if (!format.isImageFormat())
                 continue;
-            ++pictures;
+            ++found;
             const QString name = format.toImageFormat().name();
-            const QImage image =
-                ImageOf(document->resource(QTextDocument::ImageResource, QUrl(name)));
-            // Every picture has one, or Qt's loader would look for it on the disk.
+            const QImage image = browser->PagePicture(name);
             QVERIFY2(!image.isNull(), qPrintable(name));
             if (image.size() != QSize(1, 1)) {
                 ++shown;
@@ -325,15 +382,15 @@ void TestHelpResources::pageShowsWithoutWhatIsOutside() {
             }
         }
     }
-    QCOMPARE(pictures, 13);
+    QCOMPARE(found, pictures);
     QCOMPARE(shown, 1);
     // The style sheet outside the file did not colour the heading.
-    QCOMPARE(document->begin().text(), QStringLiteral("Outside"));
+    QCOMPARE(document->begin().text(), title);
     QVERIFY(document->begin().charFormat().foreground().color() != QColor(Qt::red));
 
     // The window still answers: it moves to another page.
-    window->browser()->setSource(HelpBrowser::TopicUrl(QStringLiteral("missing.htm")));
-    QCOMPARE(window->browser()->documentTitle(), QStringLiteral("Page not found"));
+    browser->setSource(HelpBrowser::TopicUrl(QStringLiteral("missing.htm")));
+    QCOMPARE(browser->documentTitle(), QStringLiteral("Page not found"));
 }
 
 // A chain of style sheets that import each other would take Qt's parser as deep as the file
@@ -382,6 +439,35 @@ void TestHelpResources::picturesOfOnePageAreBounded() {
     }
     QCOMPARE(whole, 2);
     QCOMPARE(empty, 1);
+}
+
+// A page that names thousands of pictures would keep the window busy reading and decoding them:
+// it loads so many resources, its style sheets counted with its pictures, and each address once
+// however often the page names it.
+void TestHelpResources::resourcesOfOnePageAreCounted() {
+    FakePlatform platform;
+    HelpWindowHost host(platform);
+    QVERIFY(host.DisplayTopic(helpFile_, QStringLiteral("many.htm")));
+    HelpBrowser* browser = host.window()->browser();
+    browser->document()->documentLayout()->documentSize();
+    browser->grab();
+    int whole = 0;
+    for (int i = 0; i < ManyPictures; ++i) {
+        const QImage image = browser->PagePicture(QStringLiteral("p%1.png").arg(i));
+        if (image.size() == QSize(2, 2)) {
+            QCOMPARE(image.pixelColor(0, 0), QColor(0, i % 256, i / 256));
+            ++whole;
+        } else {
+            QCOMPARE(image.size(), QSize(1, 1));
+        }
+    }
+    QCOMPARE(whole, PageBudget::MaxResources - PageBudget::MaxStyleSheets);
+
+    // Another page starts afresh.
+    browser->setSource(HelpBrowser::TopicUrl(QStringLiteral("plain.htm")));
+    browser->setSource(HelpBrowser::TopicUrl(QStringLiteral("many.htm")));
+    browser->document()->documentLayout()->documentSize();
+    QCOMPARE(browser->PagePicture(QStringLiteral("p0.png")).size(), QSize(2, 2));
 }
 
 QTEST_MAIN(TestHelpResources)
