@@ -7,8 +7,10 @@
 #include <QBuffer>
 #include <QImage>
 #include <QImageReader>
+#include <QMimeData>
 #include <QStringDecoder>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 
 namespace kromvi {
 namespace {
@@ -153,6 +155,14 @@ QImage HelpBrowser::LoadPicture(const QUrl& url) {
         return EmptyPicture();
     budget_.Take(more);
     return picture;
+}
+
+QMimeData* HelpBrowser::createMimeDataFromSelection() const {
+    const QTextDocumentFragment selection = textCursor().selection();
+    auto* data = new QMimeData;
+    data->setText(selection.toPlainText());
+    data->setHtml(selection.toHtml());
+    return data;
 }
 
 QString HelpBrowser::NotFoundPage(const QUrl& url) const {

@@ -35,6 +35,12 @@ class HelpBrowser : public QTextBrowser {
     // whatever the file does not give or the page's budget no longer takes.
     QImage PagePicture(const QString& name);
 
+  protected:
+    // A copy or a drag of the selection carries its text and its HTML only. Qt's own adds an
+    // OpenDocument text, whose writer opens each picture's name as a file on the disk when the
+    // document's resource for it is no image.
+    QMimeData* createMimeDataFromSelection() const override;
+
   private:
     QString NotFoundPage(const QUrl& url) const;
     QVariant StyleSheet(const QUrl& url);

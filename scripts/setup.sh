@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev libgtest-dev libbenchmark-dev
   qt6-base-dev libqt6svg6 libmspack-dev fp-utils libxcb1-dev pkg-config
   xdg-utils locales
-  valgrind
+  valgrind strace
   xvfb xauth xdotool xclip imagemagick x11-xserver-utils python3-dbus python3-gi
   fonts-dejavu-core adwaita-icon-theme
   qt6-gtk-platformtheme

@@ -11,7 +11,10 @@
 #include "tests/support/fake_platform.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -358,9 +361,17 @@ void TestHelpResources::pageShowsWithoutWhatIsOutside() {
     HelpBrowser* browser = window->browser();
     QTextDocument* document = browser->document();
     QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle), title);
-    // Laying the page out and painting it ask for its pictures.
+    // Laying the page out and painting it ask for its pictures; so does a copy, in every form the
+    // clipboard offers.
     document->documentLayout()->documentSize();
     browser->grab();
+    browser->selectAll();
+    browser->copy();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied);
+    QVERIFY(copied->text().contains(title));
+    for (const QString& format : copied->formats())
+        QVERIFY(!copied->data(format).isEmpty());
     QVERIFY(!watch.opened());
     QCOMPARE(opens.opened(), QStringList());
 
