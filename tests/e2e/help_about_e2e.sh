@@ -28,11 +28,12 @@ chmod +x "$work/bin/xdg-open"
 : >"$work/opened.log"
 opened() { grep -qxF -- "$1" "$work/opened.log"; }
 
-# Runs a kromvi executable with no registration of help files but the one in $registration.
+# Runs a kromvi executable with no registration of help files but the one in $registration (the
+# data folders, where an installed package registers its help file, hold none).
 registration="$work/no-registration"
 start() {
   env PATH="$work/bin:$PATH" XDG_CONFIG_DIRS="$registration" XDG_CONFIG_HOME="$work/config" \
-    QT_QPA_PLATFORM=xcb "$1" >"$work/kromvi.log" 2>&1 &
+    XDG_DATA_DIRS="$work/no-registration" QT_QPA_PLATFORM=xcb "$1" >"$work/kromvi.log" 2>&1 &
   pid=$!
   wait_for "the main window did not appear" shown '^Kromvi - New palette$'
   main=$(window_named '^Kromvi - New palette$')

@@ -40,13 +40,13 @@ for path in \
   /usr/share/doc/kromvi/changelog.gz \
   /usr/share/man/man1/kromvi.1.gz \
   /usr/share/kromvi/kromvi.chm \
-  /etc/xdg/kromvi/registry.ini; do
+  /usr/share/kromvi/registry.ini; do
   grep -qx "$path" "$work/contents" || fail "the package lacks $path"
 done
-# (/etc/ itself is listed as the folder that holds /etc/xdg.)
-outside() { grep -v -E '^/(usr|etc/xdg)(/|$)|^/etc/$' "$work/contents" | grep -v -x '/'; }
+# Nothing under /etc: the registration of the help file is the package's data, which goes with it.
+outside() { grep -v -E '^/usr(/|$)' "$work/contents" | grep -v -x '/'; }
 if outside | grep -q .; then
-  fail "files outside /usr and /etc/xdg: $(outside)"
+  fail "files outside /usr: $(outside)"
 fi
 
 depends=$(dpkg-deb -f "$deb" Depends)

@@ -102,6 +102,8 @@ class TestQtPlatform : public QObject {
     void unloadRunsTheCloseEvent();
     void registryFromIniFiles_data();
     void registryFromIniFiles();
+    void registryReadsConfigurationThenData_data();
+    void registryReadsConfigurationThenData();
     void systemColours();
     void textFileDialogs_data();
     void textFileDialogs();
@@ -236,6 +238,7 @@ void TestQtPlatform::registryFromIniFiles() {
         write(QStringLiteral("user"), userFile);
     qputenv("XDG_CONFIG_DIRS", folders.join(QLatin1Char(':')).toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("user")).toLocal8Bit());
+    qputenv("XDG_DATA_DIRS", dir.filePath(QStringLiteral("empty")).toLocal8Bit());
 
     QtPlatform platform;
     const std::optional<QList<RegistryValue>> listed =
@@ -257,7 +260,58 @@ void TestQtPlatform::registryFromIniFiles() {
     }
     qunsetenv("XDG_CONFIG_DIRS");
     qunsetenv("XDG_CONFIG_HOME");
+    qunsetenv("XDG_DATA_DIRS");
     QCOMPARE(found, values);
+}
+
+// An installed package registers its help file in a data folder (<prefix>/share/kromvi), which
+// goes with the package; the configuration folders are the administrator's, read first. Each
+// variable's folders are read in its order.
+void TestQtPlatform::registryReadsConfigurationThenData_data() {
+    QTest::addColumn<QStringList>("configFiles"); // one file's text per folder, "" for none
+    QTest::addColumn<QStringList>("dataFiles");
+    QTest::addColumn<QString>("values");
+    const QString group = QStringLiteral("[Software/Microsoft/Windows/HTML Help]\n");
+    QTest::newRow("a data folder's registration")
+        << QStringList{""} << QStringList{"", group + "kromvi.chm=/usr/share/kromvi\n"}
+        << "kromvi.chm=/usr/share/kromvi";
+    QTest::newRow("the administrator's before the package's")
+        << QStringList{"", group + "kromvi.chm=/admin\n"}
+        << QStringList{group + "kromvi.chm=/local\n", group + "kromvi.chm=/package\n"}
+        << "kromvi.chm=/admin; kromvi.chm=/local; kromvi.chm=/package";
+    QTest::newRow("no registration left") << QStringList{""} << QStringList{""} << "none";
+}
+
+void TestQtPlatform::registryReadsConfigurationThenData() {
+    QFETCH(QStringList, configFiles);
+    QFETCH(QStringList, dataFiles);
+    QFETCH(QString, values);
+    QTemporaryDir dir;
+    const auto folders = [&](const QString& kind, const QStringList& texts) {
+        QStringList paths;
+        for (int i = 0; i < texts.size(); ++i) {
+            const QString folder = dir.filePath(kind + QString::number(i));
+            QDir().mkpath(folder + QStringLiteral("/kromvi"));
+            if (!texts[i].isEmpty()) {
+                QFile file(folder + QStringLiteral("/kromvi/registry.ini"));
+                if (file.open(QIODevice::WriteOnly))
+                    file.write(texts[i].toUtf8());
+            }
+            paths.append(folder);
+        }
+        return paths.join(QLatin1Char(':')).toLocal8Bit();
+    };
+    qputenv("XDG_CONFIG_DIRS", folders(QStringLiteral("config"), configFiles));
+    qputenv("XDG_DATA_DIRS", folders(QStringLiteral("data"), dataFiles));
+    QtPlatform platform;
+    const std::optional<QList<RegistryValue>> listed = platform.ListRegistryValues(
+        RegistryRoot::LocalMachine, QStringLiteral("Software\\Microsoft\\Windows\\HTML Help"));
+    qunsetenv("XDG_CONFIG_DIRS");
+    qunsetenv("XDG_DATA_DIRS");
+    QStringList parts;
+    for (const RegistryValue& value : listed.value_or(QList<RegistryValue>{}))
+        parts.append(value.name + QLatin1Char('=') + value.data);
+    QCOMPARE(listed ? parts.join(QStringLiteral("; ")) : QStringLiteral("none"), values);
 }
 
 void TestQtPlatform::systemColours() {
