@@ -18,13 +18,13 @@ struct ChmDirectoryEntry {
 };
 
 // The directory of a compiled help file, read and checked by the program itself before the help
-// library is let near the file. The library trusts what the file says about itself: the length
-// of each directory chunk's used part, the lengths of the names in it, the chunk numbers, where
-// each file lies, and the table that cuts the compressed section into blocks. A damaged file
-// makes it read outside its buffers or loop for ever. Here every one of those is checked to lie
-// inside its chunk, the file and the section, the blocks to be as long as the library's buffers
-// take, and every name to be unique without regard to letter case (as the library looks names
-// up); the library only ever sees a file that passed.
+// library is let near the file: the length of each directory chunk's used part, the lengths of
+// the names in it, the chunk numbers, where each file lies, and the table that cuts the
+// compressed section into blocks of the one length compilers write. Every one of those is checked
+// to lie inside its chunk, the file and the section, and every name to be unique without regard
+// to letter case (as the reader looks names up). The check runs instrumented in the tests and
+// under the fuzzer, where the library does not; and what the library then lists must be what
+// passed here.
 struct ChmDirectory {
     QList<ChmDirectoryEntry> entries; // in the order of the directory
     quint64 directoryOffset = 0;      // where the directory's header lies in the file
