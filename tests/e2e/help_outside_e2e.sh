@@ -59,8 +59,11 @@ page_text_has() {
 
 for scale in 1 2; do
   log="$work/strace-$scale.log"
-  # Started in the outside folder, so that the relative names name its files.
-  (cd "$outside" && exec env XDG_CONFIG_DIRS="$work/registration" XDG_CONFIG_HOME="$work/config" \
+  # Started in the outside folder, so that the relative names name its files. In the sanitizer
+  # build the leak checker cannot run under strace (it stops the program to scan it, which a
+  # traced program cannot): it alone is off here; the unit tests of the same pages check leaks.
+  (cd "$outside" && exec env ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    XDG_CONFIG_DIRS="$work/registration" XDG_CONFIG_HOME="$work/config" \
     XDG_DATA_DIRS="$work/data" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale \
     strace -f -qq -e trace=%file -o "$log" "$kromvi" >"$work/kromvi.log" 2>&1) &
   pid=$!
