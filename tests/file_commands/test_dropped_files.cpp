@@ -13,17 +13,6 @@ namespace {
 
 using Op = FakePlatform::Op;
 
-// Drags `data` over the window and drops it there; false when the window refuses it.
-bool DropOn(QWidget* window, const QMimeData& data) {
-    QDragEnterEvent enter(QPoint(10, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(10, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
-    return drop.isAccepted();
-}
-
 } // namespace
 
 class TestDroppedFiles : public QObject {

@@ -30,14 +30,9 @@ QString ReplaceQuestion(const QString& name) {
 bool DropFile(QWidget* window, const QString& path) {
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(path)});
-    QDragEnterEvent enter(QPoint(10, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &enter);
-    if (!enter.isAccepted())
-        return false;
-    QDropEvent drop(QPointF(10, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(window, &drop);
+    const bool accepted = DropOn(window, data);
     QCoreApplication::processEvents();
-    return drop.isAccepted();
+    return accepted;
 }
 
 // How the save that Yes asks for ends.
