@@ -70,10 +70,27 @@ Code AccessCode(std::string_view digits) {
     return Unpack(static_cast<PackedColor>(value));
 }
 
-Code JavaScriptName(std::string_view text) {
+// The named colours of CSS that the JavaScript table leaves out: the seven alternative spellings
+// and rebeccapurple. Read only; the table itself stays the palette window's.
+struct ExtraName {
+    std::string_view name;
+    ColorRGB color;
+};
+constexpr ExtraName CssOnlyNames[] = {
+    {"darkgrey", MakeRGB(169, 169, 169)},  {"darkslategrey", MakeRGB(47, 79, 79)},
+    {"dimgrey", MakeRGB(105, 105, 105)},   {"grey", MakeRGB(128, 128, 128)},
+    {"lightgray", MakeRGB(211, 211, 211)}, {"lightslategrey", MakeRGB(119, 136, 153)},
+    {"slategrey", MakeRGB(112, 128, 144)}, {"rebeccapurple", MakeRGB(102, 51, 153)},
+};
+
+Code NamedColor(std::string_view text) {
     for (int k = 1; k <= JavaScriptCount; ++k) {
         if (JavaScriptNames(k) == text)
             return Unpack(JavaScriptColors(k));
+    }
+    for (const ExtraName& extra : CssOnlyNames) {
+        if (extra.name == text)
+            return extra.color;
     }
     return std::nullopt;
 }
@@ -115,7 +132,7 @@ std::optional<ColorRGB> ReadColorCode(std::string_view text) {
     }
     if (code.find('(') != std::string_view::npos)
         return ReadCssFunction(code);
-    return JavaScriptName(code);
+    return NamedColor(code);
 }
 
 } // namespace kromvi

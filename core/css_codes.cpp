@@ -27,7 +27,8 @@ class CodeText {
     }
     // `value` with `decimals` digits after a full stop (std::to_chars ignores the locale),
     // trailing zeros and then a trailing full stop dropped; a hue that rounds up to a full turn
-    // is 0.
+    // is 0. The value's digits are rounded from the double, which for OKLab's irrational values
+    // is as near as a double gets to the exact one.
     std::string_view Number(double value, int decimals, bool hue = false) {
         char* start = end_;
         const auto [end, error] =
@@ -69,33 +70,50 @@ std::string RgbText(const ColorRGB& c) {
     return text.str();
 }
 
+// numerator / denominator in tenths, to the nearest tenth, halves upwards; both positive.
+int Tenths(int numerator, int denominator) {
+    return (2 * numerator + denominator) / (2 * denominator);
+}
+
+// A number of tenths as the CSS forms write it: "25", "6.3".
+void WriteTenths(CodeText& text, int tenths) {
+    text << tenths / 10;
+    if (tenths % 10 != 0)
+        text << "." << tenths % 10;
+}
+
+// Every value in exact integer arithmetic: the saturation of #110F0F is exactly 6.25 %, which a
+// double holds as 6.2499... and a formatter rounds to even.
 std::string HslText(const ColorRGB& c) {
     const int high = std::max({c.Red, c.Green, c.Blue});
     const int low = std::min({c.Red, c.Green, c.Blue});
-    const double lightness = (high + low) / 510.0;
-    double hue = 0;
-    double saturation = 0;
+    // Lightness (high + low) / 510 in percent, in tenths: (high + low) * 1000 / 510.
+    const int lightness = Tenths((high + low) * 100, 51);
+    int hue = 0;
+    int saturation = 0;
     if (high != low) {
-        const double span = high - low;
+        const int span = high - low;
         // Saturation relative to the largest span this lightness allows.
-        saturation = span / (255 - std::abs(high + low - 255));
+        saturation = Tenths(span * 1000, 255 - std::abs(high + low - 255));
+        // The hue in sixths of a turn, times the span, then in tenths of a degree.
+        int sixths = 0;
         if (high == c.Red)
-            hue = (c.Green - c.Blue) / span;
+            sixths = c.Green - c.Blue;
         else if (high == c.Green)
-            hue = (c.Blue - c.Red) / span + 2;
+            sixths = c.Blue - c.Red + 2 * span;
         else
-            hue = (c.Red - c.Green) / span + 4;
-        hue *= 60;
-        if (hue < 0)
-            hue += 360;
+            sixths = c.Red - c.Green + 4 * span;
+        if (sixths < 0)
+            sixths += 6 * span;
+        hue = Tenths(sixths * 600, span) % 3600;
     }
     CodeText text;
     text << "hsl(";
-    text.Number(hue, 1, true);
+    WriteTenths(text, hue);
     text << ", ";
-    text.Number(saturation * 100, 1);
+    WriteTenths(text, saturation);
     text << "%, ";
-    text.Number(lightness * 100, 1);
+    WriteTenths(text, lightness);
     text << "%)";
     return text.str();
 }

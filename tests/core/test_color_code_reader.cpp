@@ -87,11 +87,72 @@ void TestColorCodeReader::read_data() {
     row("oklch(0.7 0.4 150)", "#00D600");
     row("oklch(1 0 0)", "#FFFFFF");
     row("oklch(0 0 0)", "#000000");
+    // Exact halves round upwards, however the decimals of the text add up.
+    row("hwb(120 30% 50%)", "#4D804D");
+    row("hsl(122 75% 40%)", "#1AB31F");
+    row("hwb(0 17.4% 84.6%)", "#2C2C2C");
+    row("hsl(10 100% 50%)", "#FF2B00");
+    row("rgb(50% 0 0)", "#800000");
+    row("rgb(127.5 0 0)", "#800000");
+    row("rgb(127.499999999999999999999999999999 0 0)", "#7F0000");
+    row("rgb(127.500000000000000000000000000001 0 0)", "#800000");
+    row("color(srgb 0.3 0.5 0.0019607843137254902)", "#4D8001");
+    // Saturation and lightness take part in the conversion unclamped; the channels are clipped.
+    row("hsl(0 200% 25%)", "#BF0000");
+    row("hsl(0 300% 120%)", "#99FFFF");
+    row("hsl(0 -50% 40%)", "#666666");
+    row("hsl(120 30 50)", "#59A659");
+    // Numbers of any size are clamped; digits beyond what a colour tells apart do not matter.
+    row("rgb(1e999 2 3)", "#FF0203");
+    row("rgb(-1e999 1e-999 3)", "#000003");
+    row("hsl(1e400 100% 50%)", "#FF0000");
+    row("hsl(-1e101 100% 50%)", "#FF0000");
+    row("hsl(1e99 100% 50%)", "#AA00FF");
+    row("hsl(1e400deg2 100% 50%)", "refused");
+    row("hsl(-1e-400 100% 50%)", "#FF0000");
+    // Hues in every unit.
+    row("hsl(3.14159265358979rad 100% 50%)", "#00FFFF");
+    row("hsl(200grad 100% 50%)", "#00FFFF");
+    row("hsl(0.5TURN 100% 50%)", "#00FFFF");
+    row("hsl(-0.25turn 100% 50%)", "#8000FF");
+    row("hsl(220rad 60% 50%)", "#CC4033");
+    // none is 0, in the blank syntax only.
+    row("rgb(none 102 204)", "#0066CC");
+    row("hsl(none 60% 50% / none)", "#CC3333");
+    row("hwb(none none none)", "#FF0000");
+    row("rgb(none, 102, 204)", "refused");
+    row("rgb(51, 102, 204, none)", "refused");
+    // lab() and lch(): CIE Lab (D50); oklab() and oklch() as before.
+    row("lab(50 0 0)", "#777777");
+    row("lab(50% 0 0)", "#777777");
+    row("lab(53.24 80.09 67.2)", "#FA0007");
+    row("lch(53.24 104.55 40)", "#FA0007");
+    row("lch(53.24% 69.7% 40deg / 0.5)", "#FA0007");
+    row("lab(150 0 0)", "#FFFFFF");
+    row("lab(-10 0 0)", "#000000");
+    row("lch(50 -20 0)", "#777777");
+    // color() in its spaces.
+    row("color(srgb 0.2 0.4 0.8)", "#3366CC");
+    row("color(srgb 20% 40% 80% / 0.5)", "#3366CC");
+    row("color(display-p3 1 0 0)", "#FF0000");
+    row("color(display-p3 0.5 0.6 0.7)", "#799AB5");
+    row("color(xyz 0.4124 0.2126 0.0193)", "#FF0000");
+    row("color(xyz-d50 0.5 0.5 0.5)", "#BEB9CF");
+    row("color(srgb-linear 1 none 0)", "#FF0000");
     // The JavaScript names, in any letter case.
     row("midnightblue", "#191970");
     row("MidnightBlue", "#191970");
-    row(" RebeccaPurple ", "refused");
-    row("grey", "refused");
+    // The named colours of CSS beyond them: the alternative spellings and rebeccapurple.
+    row(" RebeccaPurple ", "#663399");
+    row("grey", "#808080");
+    row("LightGray", "#D3D3D3");
+    row("DARKSLATEGREY", "#2F4F4F");
+    row("slategrey;", "#708090");
+    // Keywords that name no one colour.
+    row("transparent", "refused");
+    row("currentColor", "refused");
+    row("CanvasText", "refused");
+    row("greyish", "refused");
     // Refused: broken codes, two codes, nothing.
     row("#12345", "refused");
     row("#3366CG", "refused");
@@ -107,8 +168,26 @@ void TestColorCodeReader::read_data() {
     row("rgb(1 2 3))", "refused");
     row("rgb(inf 2 3)", "refused");
     row("rgb(. 2 3)", "refused");
-    row("rgb(1e999 2 3)", "refused");
-    row("hsl(220rad 60% 50%)", "refused");
+    row("rgb(1e 2 3)", "refused");
+    row("hsl(220 60% 50% 1)", "refused");
+    // Not one colour, or not here: calculations, relative colours, mixtures, other spaces.
+    row("rgb(calc(255) 0 0)", "refused");
+    row("calc(1)", "refused");
+    row("rgb(from red r g b)", "refused");
+    row("hsl(from #3366CC h s l)", "refused");
+    row("color-mix(in srgb, red, blue)", "refused");
+    row("color(srgb 1 0 0 0)", "refused");
+    row("color(srgb 1 0)", "refused");
+    row("color(cmyk 1 0 0)", "refused");
+    row("color(srgb, 1, 0, 0)", "refused");
+    row("color(1 0 0)", "refused");
+    row("color(srgb 1deg 0 0)", "refused");
+    row("lab(50, 0, 0)", "refused");
+    row("lch(50 0 0 0)", "refused");
+    row("lab(50 0deg 0)", "refused");
+    row("oklch(0.5, 0.1, 20)", "refused");
+    row("hwb(120, 30%, 50%)", "refused");
+    row("device-cmyk(0 0 0 1)", "refused");
     row("cmyk(0 0 0 0)", "refused");
     row("#3366CC #FFFFFF", "refused");
     row("#3366CC;#FFFFFF", "refused");
