@@ -38,6 +38,8 @@ Application::Application(Platform& platform)
     ConnectPaletteWindows(window_, palettes_);
     ConnectContrastWindow(window_, contrast_);
     ConnectColorVisionWindow(window_, colorVision_);
+    contrast_.SetPlacement(&beside_);
+    colorVision_.SetPlacement(&beside_);
     ConnectFileCommands(window_, files_);
     ConnectExchangeCommands(window_, exchange_);
     ConnectCodeCommands(window_, codes_);

@@ -13,6 +13,7 @@
 #include "shell/main_window/frm_main.h"
 #include "shell/palette_windows/palette_windows.h"
 #include "shell/pick/click_pick.h"
+#include "shell/shared/beside_placement.h"
 
 #include <functional>
 
@@ -63,6 +64,8 @@ class Application {
     ColorCore core_;
     frmMain window_;
     PaletteWindows palettes_;
+    // The contrast and colour-vision windows open beside the main window.
+    BesidePlacement beside_{&window_};
     ContrastWindowHost contrast_;
     ColorVisionWindowHost colorVision_;
     FileState fileState_;

@@ -20,6 +20,9 @@ class ContrastWindowHost {
     // the main window and in a fatal error.
     void SetWindowLoaded(std::function<void(QWidget*)> loaded);
 
+    // Where each new window opens; without one, the desktop places it.
+    void SetPlacement(BesidePlacement* placement) { host_.SetPlacement(placement); }
+
     void Show();
 
     // The window that is open now; nullptr when none is or when its close has begun.

@@ -1,5 +1,6 @@
 #include "window_host.h"
 
+#include "beside_placement.h"
 #include "bring_to_front.h"
 
 namespace kromvi {
@@ -26,6 +27,8 @@ QWidget* WindowHost::Show() {
     open_ = window;
     if (loaded_)
         loaded_(window);
+    if (placement_)
+        placement_->Place(*window);
     window->show();
     return window;
 }

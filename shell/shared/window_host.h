@@ -8,6 +8,8 @@
 
 namespace kromvi {
 
+class BesidePlacement;
+
 // A window of which one is open at a time: loaded by the first Show, brought back by later ones
 // while it is open, unloaded when it closes. The window is top-level without an owner, so it can
 // stand behind the main window. Shown again, it is restored if minimised and comes to the front:
@@ -24,6 +26,9 @@ class WindowHost {
     // Runs for each window as it loads, before it shows.
     void SetWindowLoaded(std::function<void(QWidget*)> loaded) { loaded_ = std::move(loaded); }
 
+    // Where each new window opens; without one, the desktop places it.
+    void SetPlacement(BesidePlacement* placement) { placement_ = placement; }
+
     // Loads and shows the window, or brings back the one that is open; returns it.
     QWidget* Show();
 
@@ -34,6 +39,7 @@ class WindowHost {
     std::function<QWidget*()> make_;
     std::function<bool(const QWidget&)> closing_;
     std::function<void(QWidget*)> loaded_;
+    BesidePlacement* placement_ = nullptr;
     QPointer<QWidget> open_;
     // Every window loaded and not yet deleted, closed ones included: what is left when the program
     // ends goes with this object, before the core it observes.
@@ -50,6 +56,7 @@ template <class W> class HostOf {
     void SetWindowLoaded(std::function<void(QWidget*)> loaded) {
         host_.SetWindowLoaded(std::move(loaded));
     }
+    void SetPlacement(BesidePlacement* placement) { host_.SetPlacement(placement); }
     W* Show() { return static_cast<W*>(host_.Show()); }
     W* Window() const { return static_cast<W*>(host_.Window()); }
 
