@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "app/bus/hand_over.h"
+#include "app/bus/portal_shortcut.h"
 #include "help/html_help.h"
 #include "pick_requests.h"
 #include "shell/about/about_links.h"
@@ -175,11 +176,18 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QW
         whenShown(&program.window());
     PickRequests requests(program);
     ApplicationService service(requests.ForBus());
+    std::unique_ptr<PortalShortcut> shortcut;
     // From the event loop: the window is on the screen before any message about the file, before
     // the pick and before the bus is asked for its name.
     QTimer::singleShot(0, &app, [&] {
-        if (SessionBusReachable(QProcessEnvironment::systemEnvironment()))
-            service.Claim(QDBusConnection::sessionBus());
+        // Only the program that serves the bus binds the desktop's key.
+        if (SessionBusReachable(QProcessEnvironment::systemEnvironment()) &&
+            service.Claim(QDBusConnection::sessionBus())) {
+            shortcut = std::make_unique<PortalShortcut>(QDBusConnection::sessionBus());
+            QObject::connect(shortcut.get(), &PortalShortcut::activated, &program.window(),
+                             [&requests](const QVariantMap& data) { requests.Pick(data); });
+            shortcut->Start();
+        }
         if (!paletteFile.isEmpty())
             program.OpenPaletteFile(paletteFile);
         else if (pick)

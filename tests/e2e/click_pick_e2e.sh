@@ -58,6 +58,22 @@ wait_for "the fixture's board is not #204060 at $board_x,$board_y" \
 wait_for "the fixture's board is not #A0C0E0 beside it" \
   screen_pixel_is $((board_x + 1)) $board_y '#A0C0E0'
 
+# --- A stand-in for the desktop portal's GlobalShortcuts -----------------------------------------
+/usr/bin/python3 "$here/../app/shortcuts_stand_in.py" &
+e2e_pids+=($!)
+portal_calls() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop --method org.kromvi.ShortcutsStandIn.Calls \
+    2>/dev/null
+}
+calls_are() { [ "$(portal_calls)" = "$1" ]; }
+wait_for "the stand-in portal did not start" calls_are "(@as [],)"
+press_shortcut() {
+  gdbus call --session --dest org.freedesktop.portal.Desktop \
+    --object-path /org/freedesktop/portal/desktop --method org.kromvi.ShortcutsStandIn.Press \
+    pick true >/dev/null
+}
+
 # --- The program --------------------------------------------------------------------------------
 start_kromvi() { # environment assignments
   env "$@" "$kromvi" >"$work/kromvi.log" 2>&1 &
@@ -112,6 +128,8 @@ move_to() { # x y: the pointer there, and the magnifier seen beside it
 # --- Scale 1 ------------------------------------------------------------------------------------
 start_kromvi
 wait_for "the first program does not serve the session bus" serving
+bound="(['CreateSession', 'ListShortcuts', 'BindShortcuts'],)"
+wait_for "the first program did not bind its key: $(portal_calls)" calls_are "$bound"
 undo_item_is "Undo|disabled"
 
 # Escape and a right click leave everything as it was: no Undo step, the mark red again.
@@ -216,8 +234,16 @@ e2e_pids+=("$second")
 second_shown() { [ "$(xdotool search --onlyvisible --name '^Kromvi - ' 2>/dev/null | wc -l)" -ge 2 ]; }
 wait_for "the second program did not show a window of its own" second_shown
 serving || fail "the second program took the bus name"
+calls_are "$bound" || fail "the second program asked the portal: $(portal_calls)"
 kill "$second"
-echo "a second program: a window of its own, the bus left to the first"
+echo "a second program: a window of its own, the bus and the key left to the first"
+
+# The desktop's key starts a pick.
+press_shortcut
+wait_for "the desktop's key did not start a pick" picking
+xdotool key Escape
+wait_for "Escape did not end the pick of the desktop's key" not_picking
+echo "the desktop's key: a pick"
 
 # A pick while another program holds a grab tells so and changes nothing.
 start_fixture "$work/grab.log" grabbed 0 900 "$field" "$column" '#000000' '#FFFFFF' grab
@@ -234,6 +260,9 @@ stop_kromvi
 
 # --- Scale 2: the arrows still land on the one-pixel column ------------------------------------
 start_kromvi QT_SCALE_FACTOR=2
+# Bound once: the next start only asks what is bound.
+wait_for "the second start did not look its key up: $(portal_calls)" calls_are \
+  "(['CreateSession', 'ListShortcuts', 'BindShortcuts', 'CreateSession', 'ListShortcuts'],)"
 scale=2
 menubar=$((HEIGHT - 385 * 2))
 pick_by_key

@@ -17,6 +17,13 @@ fail() {
 # No errors, warnings or hints: the validator prints nothing for a clean entry.
 out=$(desktop-file-validate "$source/app/$app_id.desktop" 2>&1) || true
 [ -z "$out" ] || fail "desktop-file-validate: $out"
+# The launchers' action "Pick a Colour From the Screen"; the entry starts the program itself (a
+# running one takes the pick over the session bus), never through D-Bus activation.
+entry="$source/app/$app_id.desktop"
+grep -qx 'Actions=Pick;' "$entry" || fail "the desktop entry has no Pick action"
+sed -n '/^\[Desktop Action Pick\]$/,$p' "$entry" | grep -qx 'Exec=kromvi --pick' ||
+  fail "the Pick action does not run kromvi --pick"
+! grep -q '^DBusActivatable=true' "$entry" || fail "the desktop entry is D-Bus activatable"
 
 appstreamcli validate --no-net "$build/app/$app_id.metainfo.xml" >"$work/appstream.log" 2>&1 ||
   fail "appstreamcli validate: $(cat "$work/appstream.log")"
