@@ -20,7 +20,7 @@ constexpr int WheelNotch = 120;
 } // namespace
 
 ClickPick::ClickPick(Platform& platform, ColorCore& core, QWidget* owner)
-    : platform_(platform), core_(core), owner_(owner), loupe_(new PickLoupe(LoupeRadius)) {}
+    : platform_(platform), core_(core), owner_(owner) {}
 
 ClickPick::~ClickPick() {
     if (qApp)
@@ -46,6 +46,10 @@ void ClickPick::Start(Done done) {
 }
 
 void ClickPick::Begin() {
+    // Made at the first pick: a window more at every start would cost the start-up and show to a
+    // screen reader as one of the program's windows.
+    if (!loupe_)
+        loupe_ = new PickLoupe(LoupeRadius);
     areaHalf_ = 0;
     wheelRest_ = 0;
     sampled_.reset();
@@ -111,7 +115,8 @@ void ClickPick::Finish(PickEnd how) {
     picking_ = false;
     qApp->removeEventFilter(this);
     platform_.ReleaseInputForPick();
-    loupe_->hide();
+    if (loupe_)
+        loupe_->hide();
     const std::optional<ColorRGB> taken = how == PickEnd::Take ? sampled_ : std::nullopt;
     // Taken with nothing read, it is no pick at all: the mark goes back as at Escape.
     EndPickAct(core_, act_, taken ? PickEnd::Take : PickEnd::Cancel, taken);

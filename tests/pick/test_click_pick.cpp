@@ -68,7 +68,8 @@ struct ClickFixture : WindowFixture {
     ColorRGB Mark() { return core().CurrentColors[1]; }
     // Nothing of the pick is left: the grab given back, the magnifier gone.
     bool Idle() const {
-        return !pick.Picking() && !platform.inputTakenBy && pick.loupe()->isHidden();
+        return !pick.Picking() && !platform.inputTakenBy &&
+               (!pick.loupe() || pick.loupe()->isHidden());
     }
 
     ClickPick pick{platform, core_, window.get()};
@@ -313,7 +314,7 @@ void TestClickPick::throughTheDesktopPicker() {
     f.Start();
     QVERIFY(f.pick.Picking());
     QCOMPARE(f.platform.Calls(FakePlatform::Op::TakeInputForPick), 0);
-    QVERIFY(f.pick.loupe()->isHidden());
+    QVERIFY(!f.pick.loupe()); // no magnifier of its own: the desktop shows its picker
     if (!message.isEmpty())
         f.platform.AnswerNextMessage(ResultOK, message);
     const bool picked = status == int(DesktopPick::Status::Picked);
