@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The colour-vision window through real input, read as a screen reader reads it (AT-SPI on a
 # private session bus): F7 opens it; a Set on mark 1 changes its samples and lines at once; the
-# selected mark's column follows a mark selection; the samples on the screen show the simulated
-# colours exactly, at scale 1 and at scale 2; F6 and the All pairs switch show the contrast
-# window's 56 cells, with the diagonal's 8 left empty.
+# selected mark's column follows a mark selection; Undo and Redo reach it; the samples on the
+# screen show the simulated colours exactly, at scale 1 and at scale 2; F6 and the All pairs
+# switch show the contrast window's 56 cells, with the diagonal's 8 left empty.
 #   color_vision_e2e.sh <path to the kromvi executable>
 set -euo pipefail
 
@@ -119,6 +119,14 @@ cell=$(grep -F $'\tMark 2 on Mark 5: ' <<<"$list" | cut -f1 | cut -d' ' -f3,4)
 empty=$(grep -cE "^[0-9]+ [0-9]+ $cell"$'\t$' <<<"$list" || true)
 [ "$empty" -eq 8 ] || fail "the All pairs view has $empty empty cells, not 8"
 echo "All pairs: 56 cells read, 8 empty"
+
+# Undo and Redo reach the colour-vision window as every other change does.
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+z
+expect_read "Kromvi - Colour Vision" "Protanopia, Mark 1: #5E5E0D"
+expect_read "Kromvi - Colour Vision" "Normal vision. Closest: Mark 2 and Mark 3, 0.192: stay apart."
+xdotool key ctrl+y
+expect_read "Kromvi - Colour Vision" "Protanopia, Mark 1: #6262CC"
 
 exit_without_saving "$window"
 
