@@ -185,7 +185,9 @@ int RunKromvi(QApplication& app, Platform& platform, const std::function<void(QW
             service.Claim(QDBusConnection::sessionBus())) {
             shortcut = std::make_unique<PortalShortcut>(QDBusConnection::sessionBus());
             QObject::connect(shortcut.get(), &PortalShortcut::activated, &program.window(),
-                             [&requests](const QVariantMap& data) { requests.Pick(data); });
+                             [&requests](const QVariantMap& data) {
+                                 requests.WhenIdle([&requests, data] { requests.Pick(data); });
+                             });
             shortcut->Start();
         }
         if (!paletteFile.isEmpty())

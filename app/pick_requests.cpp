@@ -42,20 +42,31 @@ void PickRequests::PickCode(const std::optional<CodeFormat>& format,
     });
 }
 
+void PickRequests::WhenIdle(std::function<void()> request) {
+    // Like the person's input, a request from outside waits while one of the program's own
+    // procedures runs (a mark selection, a file command with its dialog): its events may pump
+    // timers, and a pick started inside would move a colour in the middle of it.
+    QWidget* window = &program_.window();
+    QTimer::singleShot(program_.core().InProcedure() ? RetryMilliseconds : 0, window,
+                       [this, request = std::move(request)]() mutable {
+                           if (program_.core().InProcedure())
+                               WhenIdle(std::move(request));
+                           else
+                               request();
+                       });
+}
+
 BusRequests PickRequests::ForBus() {
     // Each runs from the event loop, after the caller has its answer: a pick may show a message
     // box, and the caller would wait for it.
-    QWidget* window = &program_.window();
     BusRequests requests;
-    requests.activate = [this, window](const QVariantMap& data) {
-        QTimer::singleShot(0, window, [this, data] { Activate(data); });
+    requests.activate = [this](const QVariantMap& data) {
+        WhenIdle([this, data] { Activate(data); });
     };
-    requests.pick = [this, window](const QVariantMap& data) {
-        QTimer::singleShot(0, window, [this, data] { Pick(data); });
-    };
-    requests.pickCode = [this, window](const std::optional<CodeFormat>& format,
-                                       BusRequests::CodeReply reply) {
-        QTimer::singleShot(0, window, [this, format, reply] { PickCode(format, reply); });
+    requests.pick = [this](const QVariantMap& data) { WhenIdle([this, data] { Pick(data); }); };
+    requests.pickCode = [this](const std::optional<CodeFormat>& format,
+                               BusRequests::CodeReply reply) {
+        WhenIdle([this, format, reply] { PickCode(format, reply); });
     };
     return requests;
 }

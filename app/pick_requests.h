@@ -3,6 +3,7 @@
 #include "app/bus/application_service.h"
 
 #include <QVariantMap>
+#include <functional>
 
 class QApplication;
 
@@ -23,10 +24,16 @@ class PickRequests {
     void Activate(const QVariantMap& platformData);
     void PickCode(const std::optional<CodeFormat>& format, const BusRequests::CodeReply& reply);
 
-    // These three for the bus service.
+    // These three for the bus service; each waits for the event loop and for the program's own
+    // procedures to end.
     BusRequests ForBus();
+    // Runs `request` from the event loop once no procedure of the program's runs.
+    void WhenIdle(std::function<void()> request);
 
   private:
+    // How often a request waiting for a procedure's end looks again.
+    static constexpr int RetryMilliseconds = 50;
+
     void WindowToFront(const QVariantMap& platformData);
 
     Application& program_;

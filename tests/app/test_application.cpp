@@ -2,12 +2,15 @@
 // commands, and a palette file named at start-up is opened as Open opens one.
 
 #include "app/application.h"
+#include "app/pick_requests.h"
 #include "palette_file/palette_file.h"
 #include "shell/main_window/main_window_controls.h"
 #include "tests/support/fake_platform.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -57,6 +60,8 @@ class TestApplication : public QObject {
     void fileItemsRunTheFileCommands();
     void paletteFileAtStartUp_data();
     void paletteFileAtStartUp();
+    void pickFromTheBusWaitsForAProcedure();
+    void pickedCodeGoesBackAndTheWindowComesForward();
 };
 
 void TestApplication::fileItemsRunTheFileCommands() {
@@ -132,6 +137,45 @@ void TestApplication::paletteFileAtStartUp() {
     QVERIFY(!p.app.core().PaletteChanged());
     QVERIFY(!p.app.core().IsClosing);
     QVERIFY(p.app.window().isVisible());
+}
+
+void TestApplication::pickFromTheBusWaitsForAProcedure() {
+    Program p;
+    QVERIFY(p.Start());
+    PickRequests requests(p.app);
+    const BusRequests bus = requests.ForBus();
+    {
+        // A request that comes while one of the program's procedures pumps its events.
+        const ColorCore::Procedure running(p.app.core());
+        bus.pick({});
+        QTest::qWait(150);
+        QVERIFY(!p.app.clickPick().Picking());
+    }
+    QTRY_VERIFY(p.app.clickPick().Picking());
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&p.app.window(), &escape);
+    QVERIFY(!p.app.clickPick().Picking());
+}
+
+void TestApplication::pickedCodeGoesBackAndTheWindowComesForward() {
+    Program p;
+    QVERIFY(p.Start());
+    p.app.window().showMinimized();
+    PickRequests requests(p.app);
+    p.platform.pixel = [](const QPoint&) { return Pack(51, 102, 153); };
+    std::optional<QString> answered;
+    bool replied = false;
+    requests.ForBus().pickCode(CodeFormatNamed("vb"), [&](const std::optional<QString>& code) {
+        answered = code;
+        replied = true;
+    });
+    QTRY_VERIFY(p.app.clickPick().Picking());
+    QVERIFY(p.app.window().isMinimized());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&p.app.window(), &enter);
+    QVERIFY(replied);
+    QCOMPARE(answered, std::optional(QStringLiteral("= RGB(51, 102, 153)")));
+    QVERIFY(!p.app.window().isMinimized());
 }
 
 QTEST_MAIN(TestApplication)
