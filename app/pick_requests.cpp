@@ -1,6 +1,7 @@
 #include "pick_requests.h"
 
 #include "application.h"
+#include "shell/main_window/screen_pick.h"
 #include "shell/shared/bring_to_front.h"
 
 #include <QApplication>
@@ -46,10 +47,13 @@ void PickRequests::WhenIdle(std::function<void()> request) {
     // Like the person's input, a request from outside waits while one of the program's own
     // procedures runs (a mark selection, a file command with its dialog): its events may pump
     // timers, and a pick started inside would move a colour in the middle of it.
-    QWidget* window = &program_.window();
-    QTimer::singleShot(program_.core().InProcedure() ? RetryMilliseconds : 0, window,
-                       [this, request = std::move(request)]() mutable {
-                           if (program_.core().InProcedure())
+    // A drag pick on the sample holds the pointer too: the request waits for its release.
+    const auto busy = [this] {
+        return program_.core().InProcedure() || program_.window().screenPick().Picking();
+    };
+    QTimer::singleShot(busy() ? RetryMilliseconds : 0, &program_.window(),
+                       [this, busy, request = std::move(request)]() mutable {
+                           if (busy())
                                WhenIdle(std::move(request));
                            else
                                request();

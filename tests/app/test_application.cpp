@@ -5,6 +5,7 @@
 #include "app/pick_requests.h"
 #include "palette_file/palette_file.h"
 #include "shell/main_window/main_window_controls.h"
+#include "shell/main_window/screen_pick.h"
 #include "tests/support/fake_platform.h"
 
 #include <QAction>
@@ -153,6 +154,20 @@ void TestApplication::pickFromTheBusWaitsForAProcedure() {
     }
     QTRY_VERIFY(p.app.clickPick().Picking());
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&p.app.window(), &escape);
+    QVERIFY(!p.app.clickPick().Picking());
+
+    // And while a drag pick on the sample holds the pointer, until its release.
+    ScreenPick& drag = p.app.window().screenPick();
+    drag.SamplePressed(p.app.core().SelectedMark, Qt::LeftButton);
+    QVERIFY(drag.Picking());
+    bus.pick({});
+    QTest::qWait(150);
+    QVERIFY(!p.app.clickPick().Picking());
+    drag.SampleReleased(Qt::LeftButton);
+    QTRY_VERIFY(p.app.clickPick().Picking());
+    QApplication::sendEvent(&p.app.window(), &escape);
+    QVERIFY(!p.app.clickPick().Picking());
     QApplication::sendEvent(&p.app.window(), &escape);
     QVERIFY(!p.app.clickPick().Picking());
 }
