@@ -32,19 +32,9 @@ constexpr std::chrono::milliseconds LatePoll{1000};
 
 } // namespace
 
-OpenerRun::OpenerRun(std::function<void(bool)> done, QObject* parent)
-    : QObject(parent), done_(std::move(done)) {}
-
 OpenerRun::~OpenerRun() {
     if (pidFd_ >= 0)
         ::close(pidFd_);
-}
-
-void OpenerRun::Start(const QByteArray& program, const QByteArray& argument,
-                      std::chrono::milliseconds patience, std::function<void(bool)> done,
-                      QObject* parent) {
-    auto* run = new OpenerRun(std::move(done), parent);
-    run->Launch(program, argument, patience);
 }
 
 void OpenerRun::Launch(const QByteArray& program, const QByteArray& argument,
@@ -113,14 +103,6 @@ bool OpenerRun::Reap() {
     // Reaped by someone else (reaped < 0): its status is lost; nothing says it failed.
     Tell(reaped < 0 || (WIFEXITED(status) && WEXITSTATUS(status) == 0));
     return true;
-}
-
-void OpenerRun::Tell(bool opened) {
-    if (told_)
-        return;
-    told_ = true;
-    if (done_)
-        done_(opened);
 }
 
 } // namespace kromvi
