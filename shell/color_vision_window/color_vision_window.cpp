@@ -4,9 +4,7 @@
 #include "core/contrast_table.h"
 #include "vision_sample.h"
 
-#include <QCloseEvent>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace kromvi {
@@ -31,14 +29,9 @@ void SetCutText(QLabel* label, const QString& text, const QString& speech) {
 
 } // namespace
 
-ColorVisionWindow::ColorVisionWindow(ColorCore& core) : QWidget(nullptr), core_(core) {
-    setObjectName(QStringLiteral("frmColorVision"));
-    setWindowTitle(QStringLiteral("Kromvi - Colour Vision"));
-    setAccessibleName(windowTitle());
-    // A fixed single border with the close box only, like the contrast window.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-
+ColorVisionWindow::ColorVisionWindow(ColorCore& core)
+    : PaletteFollowerWindow(core, QStringLiteral("frmColorVision"),
+                            QStringLiteral("Kromvi - Colour Vision")) {
     const QFontMetrics metrics = fontMetrics();
     const int gap = metrics.averageCharWidth();
     const QSize box(metrics.horizontalAdvance(QStringLiteral("#DDDDDD")) + 2 * gap,
@@ -86,12 +79,7 @@ ColorVisionWindow::ColorVisionWindow(ColorCore& core) : QWidget(nullptr), core_(
     for (QLabel* line : lines_)
         line->setFixedWidth(rowWidth);
 
-    core_.AddObserver(*this);
-    Redraw();
-}
-
-ColorVisionWindow::~ColorVisionWindow() {
-    core_.RemoveObserver(*this);
+    Follow();
 }
 
 void ColorVisionWindow::Redraw() {
@@ -130,27 +118,6 @@ void ColorVisionWindow::Redraw() {
         const QString line = QString::fromStdString(row.line);
         SetCutText(lines_[i], line, vision + QStringLiteral(". ") + line);
     }
-}
-
-void ColorVisionWindow::ColorRefreshed(int, ColorRGB, ColorRGB) {
-    Redraw();
-}
-
-void ColorVisionWindow::NameChanged(int, const std::string&, const std::string&) {
-    Redraw();
-}
-
-void ColorVisionWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ColorVisionWindow::closeEvent(QCloseEvent* event) {
-    closing_ = true;
-    event->accept();
 }
 
 } // namespace kromvi

@@ -5,9 +5,7 @@
 #include "core/color_core.h"
 
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -15,15 +13,9 @@
 namespace kromvi {
 
 ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
-    : QWidget(nullptr), core_(core), remembered_(remembered),
-      columns_(MeasureContrastColumns(font())) {
-    setObjectName(QStringLiteral("frmContrast"));
-    setWindowTitle(QStringLiteral("Kromvi - Contrast"));
-    setAccessibleName(windowTitle());
-    // A fixed single border with the close box only, like the palette windows.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-
+    : PaletteFollowerWindow(core, QStringLiteral("frmContrast"),
+                            QStringLiteral("Kromvi - Contrast")),
+      remembered_(remembered), columns_(MeasureContrastColumns(font())) {
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(0);
@@ -54,9 +46,7 @@ ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
         if (on)
             ShowView(ContrastView::AllPairs);
     });
-    core_.AddObserver(*this);
-    observing_ = true;
-    Redraw();
+    Follow();
 }
 
 QWidget* ContrastWindow::MakeSelectedMarkView() {
@@ -93,12 +83,9 @@ void ContrastWindow::ShowView(ContrastView view) {
     (all ? allPairsSwitch_ : selectedSwitch_)->setChecked(true);
     selectedView_->setVisible(!all);
     pairsView_->setVisible(all);
-    if (observing_)
+    // The views can be worked out from the end of the construction on.
+    if (Following())
         Redraw();
-}
-
-ContrastWindow::~ContrastWindow() {
-    core_.RemoveObserver(*this);
 }
 
 QWidget* ContrastWindow::MakeColumnTitles() {
@@ -141,27 +128,6 @@ void ContrastWindow::Redraw() {
     }
     for (std::size_t i = 0; i < rows_.size(); ++i)
         rows_[i]->Show(table.rows[i], table.color);
-}
-
-void ContrastWindow::ColorRefreshed(int, ColorRGB, ColorRGB) {
-    Redraw();
-}
-
-void ContrastWindow::NameChanged(int, const std::string&, const std::string&) {
-    Redraw();
-}
-
-void ContrastWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        close();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
-void ContrastWindow::closeEvent(QCloseEvent* event) {
-    closing_ = true;
-    event->accept();
 }
 
 } // namespace kromvi
