@@ -1,56 +1,30 @@
 // The contrast window's redraw after a change of the selected colour: the refresh that reaches it
 // (seven rows worked out, their texts and screen reader names set), and that refresh with the
 // whole window painted, at device pixel ratio 1 and 2 (argument).
-#include "core/color_core.h"
+#include "bench/window_refresh.h"
 #include "shell/contrast_window/contrast_window.h"
-
-#include <QImage>
-#include <QPainter>
-#include <benchmark/benchmark.h>
 
 using namespace kromvi;
 
 namespace {
 
-// The program state without a main window; mark 1 selected.
-struct Palette {
-    ColorCore core;
-    Palette() {
-        core.CurrentColors = DefaultPalette();
-        core.SelectedMark = 1;
-    }
-    // Every step a new colour, so every row's ratio, texts and name change.
-    void Step(int step) { core.RefreshColor(step % 256, (step * 7) % 256, (step * 13) % 256); }
-};
-
 void BM_ContrastRefresh(benchmark::State& state) {
-    Palette palette;
+    BenchPalette palette;
     ContrastWindow window(palette.core);
-    window.show();
-    int step = 0;
-    for (auto _ : state)
-        palette.Step(++step);
+    RunRefresh(state, palette, window);
 }
 BENCHMARK(BM_ContrastRefresh)->Unit(benchmark::kMicrosecond);
 
 void BM_ContrastRefreshAndPaint(benchmark::State& state) {
-    Palette palette;
+    BenchPalette palette;
     ContrastWindow window(palette.core);
-    window.show();
-    const qreal ratio = static_cast<qreal>(state.range(0));
-    QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    int step = 0;
-    for (auto _ : state) {
-        palette.Step(++step);
-        window.render(&image);
-    }
+    RunRefreshAndPaint(state, palette, window);
 }
 BENCHMARK(BM_ContrastRefreshAndPaint)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // What the screen repaints after a refresh that leaves the top line as it was: the seven rows.
 void BM_ContrastRowsPaint(benchmark::State& state) {
-    Palette palette;
+    BenchPalette palette;
     ContrastWindow window(palette.core);
     window.show();
     const qreal ratio = static_cast<qreal>(state.range(0));
