@@ -228,11 +228,20 @@ echo "Activate raised the window; Open is not supported"
 
 # A second program (with a file) starts a window of its own and does not serve the bus.
 printf 'x' >"$work/p.txt"
+# Its request for the name is seen on the bus: it asks, is refused, and then binds nothing.
+dbus-monitor --session "type='method_call',member='RequestName'" >"$work/requests.log" 2>&1 &
+monitor=$!
+e2e_pids+=("$monitor")
+monitoring() { grep -q 'member=RequestName' "$work/requests.log" || grep -q 'NameAcquired' "$work/requests.log"; }
+wait_for "dbus-monitor did not start" monitoring
 "$kromvi" "$work/p.txt" >"$work/second.log" 2>&1 &
 second=$!
 e2e_pids+=("$second")
 second_shown() { [ "$(xdotool search --onlyvisible --name '^Kromvi - ' 2>/dev/null | wc -l)" -ge 2 ]; }
 wait_for "the second program did not show a window of its own" second_shown
+second_asked() { grep -A1 'member=RequestName' "$work/requests.log" | grep -q '"org.kromvi.Kromvi"'; }
+wait_for "the second program did not ask for the bus name" second_asked
+kill "$monitor"
 serving || fail "the second program took the bus name"
 calls_are "$bound" || fail "the second program asked the portal: $(portal_calls)"
 kill "$second"
