@@ -1,8 +1,6 @@
 #include "vision_sample.h"
 
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace kromvi {
 namespace {
@@ -12,7 +10,7 @@ constexpr int FrameRoom = 3;
 
 } // namespace
 
-VisionSample::VisionSample(QSize box, QWidget* parent) : QWidget(parent), box_(box) {
+VisionSample::VisionSample(QSize box, QWidget* parent) : FocusFramedView(parent), box_(box) {
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(sizeHint());
 }
@@ -60,23 +58,7 @@ void VisionSample::paintEvent(QPaintEvent*) {
     painter.setPen(theme.color(QPalette::WindowText));
     const QRect line(0, box.bottom() + 1 + FrameRoom, width(), fontMetrics().height());
     painter.drawText(line, Qt::AlignHCenter | Qt::AlignVCenter, code_);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = line;
-        option.backgroundColor = theme.color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-}
-
-void VisionSample::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void VisionSample::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
+    PaintFocusFrame(painter, line);
 }
 
 } // namespace kromvi

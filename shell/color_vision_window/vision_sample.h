@@ -1,14 +1,13 @@
 #pragma once
 
 #include "core/color.h"
-
-#include <QWidget>
+#include "shell/shared/focus_framed_view.h"
 
 namespace kromvi {
 
 // One mark's colour as one vision sees it: the colour, exactly, with its code under it. The
 // selected mark's samples wear a thick frame. A screen reader hears the row, the mark and the code.
-class VisionSample : public QWidget {
+class VisionSample : public FocusFramedView {
     Q_OBJECT
 
   public:
@@ -22,8 +21,6 @@ class VisionSample : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     QRect Box() const;

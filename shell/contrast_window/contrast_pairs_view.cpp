@@ -5,8 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace kromvi {
 namespace {
@@ -39,7 +37,7 @@ QStringList ContrastLevelLines(const ContrastPairCell& cell) {
     return {sign + level.left(cut), level.mid(cut + 1)};
 }
 
-ContrastPairCellView::ContrastPairCellView(QSize size, QWidget* parent) : QWidget(parent) {
+ContrastPairCellView::ContrastPairCellView(QSize size, QWidget* parent) : FocusFramedView(parent) {
     setFixedSize(size);
 }
 
@@ -70,23 +68,7 @@ void ContrastPairCellView::paintEvent(QPaintEvent*) {
     for (qsizetype i = 0; i < level_.size(); ++i)
         painter.drawText(QRect(0, top + line * static_cast<int>(i + 1), width(), line),
                          Qt::AlignHCenter | Qt::AlignVCenter, level_[i]);
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.rect = rect().adjusted(2, 2, -2, -2);
-        option.backgroundColor = theme.color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-}
-
-void ContrastPairCellView::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void ContrastPairCellView::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
+    PaintFocusFrame(painter, rect().adjusted(2, 2, -2, -2));
 }
 
 ContrastPairsView::ContrastPairsView(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/contrast_pairs.h"
+#include "shell/shared/focus_framed_view.h"
 
 #include <QWidget>
 #include <array>
@@ -12,7 +13,7 @@ namespace kromvi {
 // One cell of the all-pairs grid, painted in the theme's colours: the ratio, then the best level
 // it passes behind a tick, or a cross and a dash. A screen reader hears its sentence. The
 // diagonal's cells stay empty.
-class ContrastPairCellView : public QWidget {
+class ContrastPairCellView : public FocusFramedView {
     Q_OBJECT
 
   public:
@@ -23,8 +24,6 @@ class ContrastPairCellView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     ContrastPairCell cell_;

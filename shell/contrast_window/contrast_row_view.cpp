@@ -4,8 +4,6 @@
 
 #include <QPainter>
 #include <QStaticText>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace kromvi {
 namespace {
@@ -51,7 +49,7 @@ void PaintSample(QPainter& painter, const QRect& box, const QFont& font, const Q
 } // namespace
 
 ContrastRowView::ContrastRowView(const ContrastColumns& columns, QWidget* parent)
-    : QWidget(parent), columns_(columns), smallWord_(QStringLiteral("Text")),
+    : FocusFramedView(parent), columns_(columns), smallWord_(QStringLiteral("Text")),
       largeWord_(QStringLiteral("Text")), pass_(QString::fromUtf8(ContrastPassWord)),
       fail_(QString::fromUtf8(ContrastFailWord)) {
     for (QStaticText* word : {&smallWord_, &largeWord_, &pass_, &fail_})
@@ -108,22 +106,7 @@ void ContrastRowView::paintEvent(QPaintEvent*) {
         DrawWord(painter, c.results[i], pass ? pass_ : fail_);
     }
 
-    if (hasFocus()) {
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        option.backgroundColor = theme.color(QPalette::Window);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
-    }
-}
-
-void ContrastRowView::focusInEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusInEvent(event);
-}
-
-void ContrastRowView::focusOutEvent(QFocusEvent* event) {
-    update();
-    QWidget::focusOutEvent(event);
+    PaintFocusFrame(painter, rect());
 }
 
 } // namespace kromvi

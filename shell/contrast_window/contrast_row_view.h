@@ -2,16 +2,16 @@
 
 #include "contrast_columns.h"
 #include "core/contrast_table.h"
+#include "shell/shared/focus_framed_view.h"
 
 #include <QStaticText>
-#include <QWidget>
 
 namespace kromvi {
 
 // One row of the contrast table, painted in one pass: the other colour's name and code, the four
 // samples of "Text", the ratio and the five results. The samples show the two colours exactly;
 // everything else takes the theme's colours. A screen reader reads the whole row as its name.
-class ContrastRowView : public QWidget {
+class ContrastRowView : public FocusFramedView {
     Q_OBJECT
 
   public:
@@ -25,8 +25,6 @@ class ContrastRowView : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
   private:
     const ContrastColumns columns_;
