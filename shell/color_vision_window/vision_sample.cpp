@@ -1,5 +1,7 @@
 #include "vision_sample.h"
 
+#include "core/contrast_table.h"
+
 #include <QPainter>
 
 namespace kromvi {
@@ -31,11 +33,7 @@ void VisionSample::Show(const ColorRGB& color, bool selected, const QString& spe
     shown_ = true;
     color_ = color;
     selected_ = selected;
-    code_ = QStringLiteral("#%1%2%3")
-                .arg(color.Red, 2, 16, QLatin1Char('0'))
-                .arg(color.Green, 2, 16, QLatin1Char('0'))
-                .arg(color.Blue, 2, 16, QLatin1Char('0'))
-                .toUpper();
+    code_ = QString::fromStdString(HtmlCode(color));
     setAccessibleName(speech);
     update();
 }

@@ -1,6 +1,7 @@
 #include "contrast_pairs_view.h"
 
 #include "core/contrast.h"
+#include "core/contrast_table.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,11 +16,7 @@ const QString Cross = QStringLiteral("\u2717 ");
 // A name cut short where it is wider than its title, heard whole.
 void SetTitle(QLabel* label, const std::string& name, const ColorRGB& color) {
     const QString whole = QString::fromStdString(name);
-    const QString speech = whole + QStringLiteral(", #%1%2%3")
-                                       .arg(color.Red, 2, 16, QLatin1Char('0'))
-                                       .arg(color.Green, 2, 16, QLatin1Char('0'))
-                                       .arg(color.Blue, 2, 16, QLatin1Char('0'))
-                                       .toUpper();
+    const QString speech = whole + QStringLiteral(", ") + QString::fromStdString(HtmlCode(color));
     if (label->accessibleName() == speech)
         return;
     label->setAccessibleName(speech);
