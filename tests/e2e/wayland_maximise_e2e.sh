@@ -105,7 +105,8 @@ maximise() {
   line=$(grep -c . "$work/kromvi.log" || true)
   xdotool mousemove $((ox + $2 - 40)) $((oy + $3 + 15)) click 1
   since_click() { tail -n +"$((line + 1))" "$work/kromvi.log"; }
-  asked() { since_click | grep -q 'xdg_toplevel@[0-9]*\.set_maximized()' || ! alive; }
+  # Counted, not `grep -q`: that would end the pipe before `tail` has written the whole log.
+  asked() { [ "$(since_click | grep -c 'xdg_toplevel@[0-9]*\.set_maximized()')" -ge 1 ] || ! alive; }
   wait_for "the click on the $1's Maximise asked nothing of the compositor" asked
   configured_back() { [ "$(since_click | grep -c -- '-> xdg_surface@[0-9]*\.ack_configure(')" -ge 2 ] || ! alive; }
   wait_for "the $1 was not configured back to its normal state" configured_back
@@ -132,7 +133,14 @@ exit_shown() { /usr/bin/python3 "$here/menu_item_showing.py" Exit; }
 wait_for "a click on File did not open the File menu" exit_shown
 xdotool key e
 question="The palette has been changed. Do you want to save it?"
-asks() { /usr/bin/python3 "$here/accessible_tree.py" --names Kromvi 2>/dev/null | grep -qxF "$question"; }
+# The names are read whole before they are searched: a `grep -q` in the pipe would end at the
+# question's line while the reader still writes the buttons' names after it, and the reader's broken
+# pipe would fail the whole pipe (pipefail) although the question is asked.
+asks() {
+  local names
+  names=$(/usr/bin/python3 "$here/accessible_tree.py" --names Kromvi 2>/dev/null) &&
+    grep -qxF "$question" <<<"$names"
+}
 wait_for "Exit did not ask whether to save the changed palette" asks
 echo "Exit asks: $question"
 # The one place of an active window's Maximise: "X Y" of its middle.
