@@ -31,6 +31,7 @@ constexpr SuiteFile SuiteFiles[] = {
 constexpr SuiteCase SuiteCases[] = {
 #include "css_suite/cases_color_function.inc"
 #include "css_suite/cases_computed.inc"
+#include "css_suite/cases_computed_color_function.inc"
 #include "css_suite/cases_computed_lab.inc"
 #include "css_suite/cases_invalid.inc"
 #include "css_suite/cases_lab.inc"
