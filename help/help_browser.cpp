@@ -91,7 +91,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
             IsInternal(url) ? file_.Read(InnerPath(url)) : std::nullopt;
         if (!content)
             return NotFoundPage(url);
-        return DecodePage(*content);
+        return KeepFirstPictures(DecodePage(*content), PageBudget::MaxResources);
     }
     case QTextDocument::StyleSheetResource:
         return StyleSheet(url);

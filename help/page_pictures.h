@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QString>
 #include <QTextObjectInterface>
 #include <functional>
 
@@ -25,5 +26,13 @@ class PagePictures : public QObject, public QTextObjectInterface {
   private:
     std::function<QImage(const QString&)> picture_;
 };
+
+// `page`, an HTML page, with its first `most` pictures only: every later `<img ...>` is cut from
+// the text before Qt reads it. Qt reads in and lays out all the inline pictures of a paragraph
+// at once, in time that grows with their square: a page naming ten thousand would hold the window
+// for seconds. What is counted is every `<img` a tag could start with, wherever it stands (in a
+// comment, say), so no picture of Qt's reading escapes the count; a page that names no more than
+// `most` is given back as it is.
+QString KeepFirstPictures(const QString& page, int most);
 
 } // namespace kromvi

@@ -111,6 +111,27 @@ class WorkingFolder {
     QString previous_;
 };
 
+// The names of the pictures a document holds, in their order.
+QStringList PictureNames(const QTextDocument& document) {
+    QStringList names;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isImageFormat())
+                continue;
+            const QString name = fragment.charFormat().toImageFormat().name();
+            for (const QChar c : fragment.text())
+                if (c == QChar::ObjectReplacementCharacter)
+                    names.append(name);
+        }
+    }
+    return names;
+}
+
+QByteArray PictureTag(int i, const char* form) {
+    return QByteArray(form).replace("%1", "p" + QByteArray::number(i) + ".png");
+}
+
 QImage ImageOf(const QVariant& resource) {
     if (resource.userType() == QMetaType::QPixmap)
         return resource.value<QPixmap>().toImage();
@@ -133,11 +154,14 @@ class TestHelpResources : public QObject {
     void styleSheetsOfOnePageAreBounded();
     void picturesOfOnePageAreBounded();
     void resourcesOfOnePageAreCounted();
+    void picturesPastTheBudgetAreLeftOut_data();
+    void picturesPastTheBudgetAreLeftOut();
 
   private:
     QTemporaryDir dir_;
     QString outside_;
     QString helpFile_;
+    QMap<QString, QByteArray> pages_; // the pages with many pictures, by name
 };
 
 void TestHelpResources::initTestCase() {
@@ -275,6 +299,48 @@ void TestHelpResources::initTestCase() {
         many += "\n";
     }
     files.insert(QStringLiteral("many.htm"), many + "</body></html>\n");
+
+    // Pages with the budget's count of pictures and more, laid out in many ways and written in
+    // many ways.
+    const int past = PageBudget::MaxResources + 44;
+    auto laidOut = [](const QByteArray& body) {
+        return "<html><head><title>Laid out</title></head><body>\n" + body + "\n</body></html>\n";
+    };
+    QByteArray oneParagraph = "<p>";
+    QByteArray budget;
+    QByteArray spread;
+    QByteArray written;
+    for (int i = 0; i < past; ++i)
+        oneParagraph += PictureTag(i, "<img src=\"%1\" width=\"2\" height=\"2\">");
+    for (int i = 0; i < PageBudget::MaxResources; ++i)
+        budget += PictureTag(i, "<p>Picture <img src=\"%1\" width=\"2\" height=\"2\"></p>\n");
+    for (int i = 0; i < 100; ++i)
+        spread += PictureTag(i, "<p><img src=\"%1\" width=\"2\" height=\"2\"></p>\n");
+    spread += "<table>";
+    for (int row = 0; row < 20; ++row) {
+        spread += "<tr>";
+        for (int column = 0; column < 10; ++column)
+            spread += PictureTag(100 + row * 10 + column,
+                                 "<td><img src=\"%1\" width=\"2\" height=\"2\"></td>");
+        spread += "</tr>\n";
+    }
+    spread += "</table>";
+    const char* const forms[] = {
+        "<IMG SRC=\"%1\" WIDTH=2 HEIGHT=2>",
+        "<img\nsrc='%1' alt=\"a > b\" width=\"2\" height=\"2\">",
+        "<Img src=%1 width=2 height=2/>",
+        "<p><img src=\"%1\" width=\"2\" height=\"2\"></img></p>",
+    };
+    for (int i = 0; i < past; ++i)
+        written += PictureTag(i, forms[i % 4]);
+    // Past the budget, what is left around a cut could make a picture of its own.
+    written += "<im<img src=\"p1.png\">g src=\"p2.png\">";
+    pages_.insert(QStringLiteral("one_paragraph.htm"), laidOut(oneParagraph));
+    pages_.insert(QStringLiteral("budget.htm"), laidOut(budget));
+    pages_.insert(QStringLiteral("spread.htm"), laidOut(spread));
+    pages_.insert(QStringLiteral("written.htm"), laidOut(written));
+    for (auto it = pages_.cbegin(); it != pages_.cend(); ++it)
+        files.insert(it.key(), it.value());
 
     QString error;
     helpFile_ = BuildHelpFile(source, files, QStringLiteral("outside.htm"), &error);
@@ -477,6 +543,38 @@ void TestHelpResources::resourcesOfOnePageAreCounted() {
     // Another page starts afresh.
     browser->setSource(HelpBrowser::TopicUrl(QStringLiteral("plain.htm")));
     browser->setSource(HelpBrowser::TopicUrl(QStringLiteral("many.htm")));
+    browser->document()->documentLayout()->documentSize();
+    QCOMPARE(browser->PagePicture(QStringLiteral("p0.png")).size(), QSize(2, 2));
+}
+
+void TestHelpResources::picturesPastTheBudgetAreLeftOut_data() {
+    QTest::addColumn<QString>("topic");
+    QTest::newRow("as many as the budget") << QStringLiteral("budget.htm");
+    QTest::newRow("one paragraph") << QStringLiteral("one_paragraph.htm");
+    QTest::newRow("paragraphs and a table") << QStringLiteral("spread.htm");
+    QTest::newRow("written in many ways") << QStringLiteral("written.htm");
+}
+
+// Qt lays out all the pictures of a paragraph at once, in time that grows with their square: a
+// page shows its first pictures, as many as the budget, and leaves the rest out.
+void TestHelpResources::picturesPastTheBudgetAreLeftOut() {
+    QFETCH(QString, topic);
+    // The pictures as Qt reads the whole page (they have their sizes: none is loaded).
+    QTextDocument whole;
+    whole.setHtml(QString::fromUtf8(pages_.value(topic)));
+    const QStringList all = PictureNames(whole);
+    QVERIFY(all.size() >= PageBudget::MaxResources);
+
+    FakePlatform platform;
+    HelpWindowHost host(platform);
+    QVERIFY(host.DisplayTopic(helpFile_, topic));
+    HelpBrowser* browser = host.window()->browser();
+    QCOMPARE(PictureNames(*browser->document()), all.mid(0, PageBudget::MaxResources));
+    // A picture is left out whole: none of its attributes shows as text.
+    QVERIFY2(!browser->toPlainText().contains(QStringLiteral("width"), Qt::CaseInsensitive),
+             qPrintable(browser->toPlainText()));
+    QCOMPARE(browser->document()->toPlainText().count(QStringLiteral("Picture")),
+             whole.toPlainText().count(QStringLiteral("Picture")));
     browser->document()->documentLayout()->documentSize();
     QCOMPARE(browser->PagePicture(QStringLiteral("p0.png")).size(), QSize(2, 2));
 }
