@@ -27,10 +27,11 @@ std::optional<Fraction> Share(const CssComponent& value, std::int64_t full) {
     return std::nullopt;
 }
 
-Code Rgb(const CssArguments& args) {
+// Three channels of sRGB, each a share of `full` or a percentage: exactly.
+Code ExactChannels(const CssArguments& args, std::int64_t full) {
     Fraction channels[3];
     for (int k = 0; k < 3; ++k) {
-        const auto channel = Share(args.items[k], 255);
+        const auto channel = Share(args.items[k], full);
         if (!channel)
             return std::nullopt;
         channels[k] = *channel;
@@ -93,18 +94,6 @@ Code Hwb(const CssArguments& args) {
     return FromExactUnit(channels);
 }
 
-// color(srgb ...) is the one space of color() whose channels are sRGB's own: exactly.
-Code ExactSrgb(const CssArguments& args) {
-    Fraction channels[3];
-    for (int k = 0; k < 3; ++k) {
-        const auto channel = Share(args.items[k], 1);
-        if (!channel)
-            return std::nullopt;
-        channels[k] = *channel;
-    }
-    return FromExactUnit(channels);
-}
-
 } // namespace
 
 std::optional<ColorRGB> ReadCssFunction(std::string_view text) {
@@ -120,13 +109,14 @@ std::optional<ColorRGB> ReadCssFunction(std::string_view text) {
     if (!args)
         return std::nullopt;
     if (name == "rgb" || name == "rgba")
-        return Rgb(*args);
+        return ExactChannels(*args, 255);
     if (name == "hsl" || name == "hsla")
         return Hsl(*args);
     if (name == "hwb")
         return Hwb(*args);
+    // color(srgb ...) is the one space of color() whose channels are sRGB's own.
     if (name == "color" && args->space == "srgb")
-        return ExactSrgb(*args);
+        return ExactChannels(*args, 1);
     return ReadColorSpaceFunction(name, *args);
 }
 
