@@ -102,6 +102,7 @@ class TestChmReader : public QObject {
     void everySiteMapEntryResolves_data();
     void everySiteMapEntryResolves();
     void everyLinkAndPictureOfEveryPageResolves();
+    void welcomeTopicsFollowTheContents();
     void namesInsideTheFile_data();
     void namesInsideTheFile();
     void refusesWhatIsNoHelpFile_data();
@@ -166,6 +167,25 @@ void TestChmReader::everyLinkAndPictureOfEveryPageResolves() {
     // The pages do use pictures and the style sheet, so the check above covered them.
     QVERIFY(referenced.contains(QStringLiteral("/kromvi.css")));
     QVERIFY(referenced.contains(QStringLiteral("/help-32.png")));
+}
+
+// The Welcome page's list of topics is a second way in: it names every chapter of the contents
+// but the Welcome page itself, in the contents' order, so a chapter added to one is missed in the
+// other only here.
+void TestChmReader::welcomeTopicsFollowTheContents() {
+    QStringList chapters;
+    for (const SiteMapEntry& entry : ParseSiteMap(Text(*file_, file_->ContentsFile()))) {
+        if (entry.depth == 0 && entry.local != file_->DefaultTopic())
+            chapters.append(entry.local);
+    }
+    QVERIFY(chapters.size() > 1);
+
+    const QString welcome = Text(*file_, QLatin1Char('/') + file_->DefaultTopic());
+    const qsizetype from = welcome.indexOf(QLatin1String("name=\"topics\""));
+    QVERIFY2(from >= 0, "no Topics list on the Welcome page");
+    const qsizetype to = welcome.indexOf(QLatin1String("</ul>"), from);
+    QVERIFY(to > from);
+    QCOMPARE(References(welcome.mid(from, to - from)), chapters);
 }
 
 void TestChmReader::namesInsideTheFile_data() {
