@@ -3,6 +3,9 @@
 //   cmake --build <build> --target kromvi_draw_icons
 //   QT_QPA_PLATFORM=offscreen <build>/shell/main_window/kromvi_draw_icons shell/main_window/icons
 // Every picture is drawn on a 16-unit grid and scaled, so both sizes come from the same strokes.
+// A picture's shape is carried by its edge, which stands on the toolbar of a light theme (about
+// #EFEFEF) and of a dark one (about #323232) alike: every colour that can form the edge is a mid
+// tone whose relative luminance lies between 0.20 and 0.25, at least 3 to 1 against both.
 
 #include <QGuiApplication>
 #include <QImage>
@@ -16,11 +19,15 @@ namespace {
 
 using Draw = std::function<void(QPainter&)>;
 
-const QColor Outline(70, 70, 70);
+const QColor Outline(131, 131, 131);
 const QColor Paper(255, 255, 255);
 const QColor Folder(230, 180, 60);
-const QColor FolderDark(180, 130, 30);
+const QColor FolderDark(170, 125, 30);
 const QColor Blue(40, 100, 190);
+// The edge of the blue pictures.
+const QColor BlueEdge(90, 128, 200);
+// The edge of the wooden ones.
+const QColor Wood(165, 120, 60);
 
 QPen OutlinePen(const QColor& color = Outline) {
     QPen pen(color, 1.0);
@@ -30,7 +37,7 @@ QPen OutlinePen(const QColor& color = Outline) {
 
 // A sheet of paper with a folded top-right corner.
 void Sheet(QPainter& p, const QRectF& r) {
-    const qreal fold = 3.5;
+    const qreal fold = 3; // on the half-unit grid, as the edges are, so the fold line stays crisp
     QPainterPath sheet;
     sheet.moveTo(r.left(), r.top());
     sheet.lineTo(r.right() - fold, r.top());
@@ -45,7 +52,8 @@ void Sheet(QPainter& p, const QRectF& r) {
     corner.moveTo(r.right() - fold, r.top());
     corner.lineTo(r.right() - fold, r.top() + fold);
     corner.lineTo(r.right(), r.top() + fold);
-    p.setBrush(QColor(210, 210, 210));
+    // The fold in the edge's own tone: the slanted edge then softens into nothing lighter.
+    p.setBrush(Outline);
     p.drawPath(corner);
 }
 
@@ -58,7 +66,7 @@ void TextLines(QPainter& p, qreal left, qreal right, qreal top, int count, qreal
 void DrawNew(QPainter& p) {
     Sheet(p, QRectF(3.5, 1.5, 9, 13));
     // A small spark: something new.
-    p.setPen(QPen(QColor(230, 160, 0), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(QColor(190, 115, 0), 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(12.5, 10), QPointF(12.5, 15));
     p.drawLine(QPointF(10, 12.5), QPointF(15, 12.5));
 }
@@ -81,6 +89,10 @@ void DrawOpen(QPainter& p) {
     front.lineTo(13.5, 13.5);
     front.lineTo(1.5, 13.5);
     front.closeSubpath();
+    // A broad edge: the light front never shows through the softened pixels of its slant.
+    QPen broad(FolderDark, 2.4);
+    broad.setJoinStyle(Qt::BevelJoin);
+    p.setPen(broad);
     p.setBrush(Folder);
     p.drawPath(front);
 }
@@ -102,9 +114,19 @@ void DrawSave(QPainter& p) {
     disk.lineTo(14.5, 14.5);
     disk.lineTo(1.5, 14.5);
     disk.closeSubpath();
-    p.setPen(OutlinePen(QColor(20, 50, 110)));
+    p.setPen(OutlinePen(BlueEdge));
     p.setBrush(Blue);
     p.drawPath(disk);
+    // The slanted corner's edge is broadened inwards, so that its softened pixels mix the edge's
+    // tone with nothing darker.
+    QPainterPath corner;
+    corner.moveTo(9.5, 1.5);
+    corner.lineTo(12.5, 1.5);
+    corner.lineTo(14.5, 3.5);
+    corner.lineTo(14.5, 6.5);
+    corner.closeSubpath();
+    p.setBrush(BlueEdge);
+    p.drawPath(corner);
     p.setBrush(Paper);
     p.drawRect(QRectF(4, 1.5, 8, 5));
     p.setBrush(QColor(210, 210, 210));
@@ -121,8 +143,8 @@ void DrawCopy(QPainter& p) {
 }
 
 void DrawPaste(QPainter& p) {
-    p.setPen(OutlinePen(QColor(90, 60, 20)));
-    p.setBrush(QColor(170, 120, 60));
+    p.setPen(OutlinePen(Wood));
+    p.setBrush(Wood);
     p.drawRoundedRect(QRectF(2.5, 2.5, 10, 12), 1, 1);
     p.setBrush(QColor(200, 200, 200));
     p.setPen(OutlinePen());
@@ -131,16 +153,18 @@ void DrawPaste(QPainter& p) {
 }
 
 void DrawFind(QPainter& p) {
+    // Glass of a mid tone, as the rim is, so that the rim's softened inside stays a mid tone.
     p.setPen(QPen(Outline, 1.5));
-    p.setBrush(QColor(200, 225, 250));
+    p.setBrush(BlueEdge);
     p.drawEllipse(QPointF(6.5, 6.5), 4.5, 4.5);
-    p.setPen(QPen(QColor(90, 60, 20), 2.6, Qt::SolidLine, Qt::RoundCap));
+    p.setPen(QPen(Wood, 2.6, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(QPointF(10.2, 10.2), QPointF(14.2, 14.2));
 }
 
 void DrawHelp(QPainter& p) {
-    p.setPen(OutlinePen(QColor(20, 50, 110)));
-    p.setBrush(Blue);
+    // One colour for the disc and its edge, so that the softened rim mixes in nothing darker.
+    p.setPen(OutlinePen(BlueEdge));
+    p.setBrush(BlueEdge);
     p.drawEllipse(QPointF(8, 8), 7, 7);
     p.setPen(QPen(Paper, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
