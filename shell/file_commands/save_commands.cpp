@@ -25,8 +25,8 @@ QString ReplaceQuestion(const QString& path) {
 
 QString ChangedElsewhereQuestion(const QString& path) {
     return FileNameOf(path) +
-           QStringLiteral(" has been changed by another program since Kromvi opened or saved "
-                          "it.\r\nDo you want to replace it?");
+           QStringLiteral(" has been changed since this palette was opened or saved.\r\nDo you "
+                          "want to replace it?");
 }
 
 } // namespace

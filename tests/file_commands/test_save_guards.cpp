@@ -18,8 +18,8 @@ namespace {
 using Op = FakePlatform::Op;
 
 QString ChangedElsewhereQuestion(const QString& name) {
-    return name + QStringLiteral(" has been changed by another program since Kromvi opened or "
-                                 "saved it.\r\nDo you want to replace it?");
+    return name + QStringLiteral(" has been changed since this palette was opened or saved.\r\n"
+                                 "Do you want to replace it?");
 }
 
 QString ReplaceQuestion(const QString& name) {

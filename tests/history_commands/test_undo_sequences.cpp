@@ -34,7 +34,7 @@ const QString ChangedQuestion =
 
 const QString ReplaceQuestion = QStringLiteral(" already exists.\r\nDo you want to replace it?");
 const QString ChangedElsewhere =
-    QStringLiteral(" has been changed by another program since Kromvi opened or saved it.\r\n"
+    QStringLiteral(" has been changed since this palette was opened or saved.\r\n"
                    "Do you want to replace it?");
 
 QByteArray ReadBytes(const QString& path) {
