@@ -105,6 +105,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(format) && !CodeFormatNamed(result.format.toStdString()))
         return Mistake(QStringLiteral("unknown format '%1': it is one of %2.")
                            .arg(result.format, QString::fromStdString(CodeFormatNames())));
+    // The documented spelling: the name goes on to a running Kromvi, which may be older.
+    result.format = result.format.toLower();
     return result;
 }
 

@@ -19,7 +19,8 @@ struct CommandLine {
     // --pick: a click pick at once, by the Kromvi that runs already if there is one.
     bool pick = false;
     // --print: the picked colour's code to standard output; --format: its notation's short name
-    // (known to CodeFormatNamed), empty for the autocopy notation of the program that picks.
+    // (known to CodeFormatNamed; lower case, however it was written), empty for the autocopy
+    // notation of the program that picks.
     bool print = false;
     QString format;
 };

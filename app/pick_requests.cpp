@@ -5,6 +5,8 @@
 #include "shell/shared/bring_to_front.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QThread>
 #include <QTimer>
 #include <cstdio>
 
@@ -48,8 +50,14 @@ void PickRequests::WhenIdle(std::function<void()> request) {
     // procedures runs (a mark selection, a file command with its dialog): its events may pump
     // timers, and a pick started inside would move a colour in the middle of it.
     // A drag pick on the sample holds the pointer too: the request waits for its release.
+    // So does a modal dialog or message box of the program's, procedure or not: the pick's grab
+    // would take the keys, but the mouse events of every window the dialog blocks are dropped, so
+    // the pick could neither follow the pointer nor take a click; it starts once the dialog closes.
     const auto busy = [this] {
-        return program_.core().InProcedure() || program_.window().screenPick().Picking();
+        return program_.core().InProcedure() || program_.window().screenPick().Picking() ||
+               QApplication::activeModalWidget() != nullptr ||
+               QGuiApplication::modalWindow() != nullptr ||
+               QThread::currentThread()->loopLevel() > 1;
     };
     QTimer::singleShot(busy() ? RetryMilliseconds : 0, &program_.window(),
                        [this, busy, request = std::move(request)]() mutable {

@@ -1,5 +1,6 @@
 #include "code_format.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -26,8 +27,15 @@ const std::array<Named, 9> Formats{{
 } // namespace
 
 std::optional<CodeFormat> CodeFormatNamed(std::string_view name) {
+    // In any letter case: a script that writes "HTML" means the same format.
+    const auto sameLetters = [](std::string_view a, std::string_view b) {
+        const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(),
+                          [&](char x, char y) { return lower(x) == lower(y); });
+    };
     for (const Named& named : Formats) {
-        if (named.name == name)
+        if (sameLetters(named.name, name))
             return named.format;
     }
     return std::nullopt;

@@ -18,7 +18,8 @@ struct CodeFormat {
 };
 
 // The format of a short name, as scripts give it: html, vbhex, vb, cpp, delphi, access (the six
-// notations), rgb, hsl, oklch (the style-sheet forms). Nothing for any other name.
+// notations), rgb, hsl, oklch (the style-sheet forms), in any letter case. Nothing for any other
+// name.
 std::optional<CodeFormat> CodeFormatNamed(std::string_view name);
 
 // The names CodeFormatNamed knows, separated by ", ".

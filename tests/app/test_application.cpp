@@ -10,8 +10,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
@@ -62,6 +64,8 @@ class TestApplication : public QObject {
     void paletteFileAtStartUp_data();
     void paletteFileAtStartUp();
     void pickFromTheBusWaitsForAProcedure();
+    void pickFromOutsideWaitsForAModalDialog_data();
+    void pickFromOutsideWaitsForAModalDialog();
     void pickedCodeGoesBackAndTheWindowComesForward();
 };
 
@@ -170,6 +174,69 @@ void TestApplication::pickFromTheBusWaitsForAProcedure() {
     QVERIFY(!p.app.clickPick().Picking());
     QApplication::sendEvent(&p.app.window(), &escape);
     QVERIFY(!p.app.clickPick().Picking());
+}
+
+void TestApplication::pickFromOutsideWaitsForAModalDialog_data() {
+    QTest::addColumn<bool>("messageBox");
+    QTest::addColumn<Qt::WindowModality>("modality");
+    QTest::addColumn<bool>("withCode"); // as `kromvi --pick --print` asks
+    QTest::newRow("dialog, application modal") << false << Qt::ApplicationModal << false;
+    QTest::newRow("dialog over the window, window modal") << false << Qt::WindowModal << false;
+    QTest::newRow("message box, the code asked") << true << Qt::ApplicationModal << true;
+}
+
+// The dialog blocks the mouse events of the windows under it: a pick started above it would follow
+// no move and take no click. The request waits for its close; the menu's key cannot start one.
+void TestApplication::pickFromOutsideWaitsForAModalDialog() {
+    QFETCH(bool, messageBox);
+    QFETCH(Qt::WindowModality, modality);
+    QFETCH(bool, withCode);
+    Program p;
+    QVERIFY(p.Start());
+    p.platform.pixel = [](const QPoint&) { return Pack(51, 102, 153); };
+    PickRequests requests(p.app);
+    const BusRequests bus = requests.ForBus();
+
+    std::unique_ptr<QDialog> dialog;
+    if (messageBox)
+        dialog = std::make_unique<QMessageBox>(QMessageBox::Question, QStringLiteral("Kromvi"),
+                                               QStringLiteral("Sure?"),
+                                               QMessageBox::Yes | QMessageBox::No, &p.app.window());
+    else
+        dialog = std::make_unique<QDialog>(&p.app.window());
+    dialog->setWindowModality(modality);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+    dialog->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), dialog.get());
+
+    std::optional<QString> answered;
+    bool replied = false;
+    if (withCode)
+        bus.pickCode(CodeFormatNamed("html"), [&](const std::optional<QString>& code) {
+            answered = code;
+            replied = true;
+        });
+    else
+        bus.pick({});
+    QTest::qWait(150);
+    QVERIFY(!p.app.clickPick().Picking());
+    // Nor does the menu's key, pressed in the dialog.
+    QTest::keyClick(dialog.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::qWait(150);
+    QVERIFY(!p.app.clickPick().Picking());
+    QVERIFY(!replied);
+
+    dialog->close();
+    QTRY_VERIFY(p.app.clickPick().Picking());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&p.app.window(), &enter);
+    QVERIFY(!p.app.clickPick().Picking());
+    QCOMPARE(p.app.core().CurrentColors[static_cast<std::size_t>(p.app.core().SelectedMark)],
+             MakeRGB(51, 102, 153));
+    QCOMPARE(replied, withCode);
+    if (withCode)
+        QCOMPARE(answered, std::optional(QStringLiteral("#336699")));
 }
 
 void TestApplication::pickedCodeGoesBackAndTheWindowComesForward() {

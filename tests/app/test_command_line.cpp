@@ -93,9 +93,19 @@ void TestCommandLine::parse_data() {
         << "--format is for --pick --print"
         << ""
         << "";
+    QTest::newRow("--format in capitals")
+        << QStringList{"kromvi", "--pick", "--print", "--format", "HTML"} << false << 0 << ""
+        << ""
+        << ""
+        << "print html";
+    QTest::newRow("--format=OkLch")
+        << QStringList{"kromvi", "--pick", "--print", "--format=OkLch"} << false << 0 << ""
+        << ""
+        << ""
+        << "print oklch";
     QTest::newRow("unknown format")
-        << QStringList{"kromvi", "--pick", "--print", "--format", "HTML"} << true << 1 << ""
-        << "unknown format 'HTML': it is one of html, vbhex, vb, cpp, delphi, access, rgb, hsl, "
+        << QStringList{"kromvi", "--pick", "--print", "--format", "HEX"} << true << 1 << ""
+        << "unknown format 'HEX': it is one of html, vbhex, vb, cpp, delphi, access, rgb, hsl, "
            "oklch."
         << ""
         << "";

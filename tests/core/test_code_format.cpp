@@ -36,7 +36,11 @@ void TestCodeFormat::named_data() {
     QTest::newRow("oklch") << "oklch"
                            << "oklch(0.7319 0.1858 52.98)";
     QTest::newRow("capitals") << "HTML"
-                              << "";
+                              << "#FF8000";
+    QTest::newRow("mixed case") << "OkLCH"
+                                << "oklch(0.7319 0.1858 52.98)";
+    QTest::newRow("capitals of no name") << "HEX"
+                                         << "";
     QTest::newRow("a blank after") << "html "
                                    << "";
     QTest::newRow("empty") << ""
