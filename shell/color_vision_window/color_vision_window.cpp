@@ -18,13 +18,25 @@ QLabel* TextLabel(const QString& objectName, QWidget* parent) {
 }
 
 // Shows `text`, cut short with an ellipsis where it is wider than the label, and gives a screen
-// reader all of it.
+// reader all of it; a cut text is whole in the label's tooltip.
 void SetCutText(QLabel* label, const QString& text, const QString& speech) {
     if (label->accessibleName() == speech && label->property("whole").toString() == text)
         return;
     label->setProperty("whole", text);
     label->setAccessibleName(speech);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->width()));
+    const QString shown = label->fontMetrics().elidedText(text, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == text ? QString() : text);
+}
+
+// Shows all of `text`, on as many lines as the label's width needs: the verdict at the end of a
+// line with two long names is what the line is for.
+void SetWrappedText(QLabel* label, const QString& text, const QString& speech) {
+    if (label->accessibleName() == speech && label->text() == text)
+        return;
+    label->setAccessibleName(speech);
+    label->setText(text);
+    label->setFixedHeight(label->heightForWidth(label->width()));
 }
 
 } // namespace
@@ -71,6 +83,8 @@ ColorVisionWindow::ColorVisionWindow(ColorCore& core)
         rowWidth = title->width() + MarkCount * (samples_[i][0]->width() + gap);
         QLabel* line = TextLabel(QStringLiteral("lblColorVisionLine%1").arg(i + 1), this);
         line->setContentsMargins(0, 0, 0, metrics.height() / 2);
+        line->setWordWrap(true);
+        line->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         lines_[i] = line;
         grid->addWidget(line, gridRow + 1, 0, 1, MarkCount + 1);
     }
@@ -116,7 +130,7 @@ void ColorVisionWindow::Redraw() {
                          QString::fromStdString(HtmlCode(color))));
         }
         const QString line = QString::fromStdString(row.line);
-        SetCutText(lines_[i], line, vision + QStringLiteral(". ") + line);
+        SetWrappedText(lines_[i], line, vision + QStringLiteral(". ") + line);
     }
 }
 

@@ -13,14 +13,16 @@ namespace {
 const QString Tick = QStringLiteral("\u2713 ");
 const QString Cross = QStringLiteral("\u2717 ");
 
-// A name cut short where it is wider than its title, heard whole.
+// A name cut short where it is wider than its title, heard whole and whole in its tooltip.
 void SetTitle(QLabel* label, const std::string& name, const ColorRGB& color) {
     const QString whole = QString::fromStdString(name);
     const QString speech = whole + QStringLiteral(", ") + QString::fromStdString(HtmlCode(color));
     if (label->accessibleName() == speech)
         return;
     label->setAccessibleName(speech);
-    label->setText(label->fontMetrics().elidedText(whole, Qt::ElideRight, label->width()));
+    const QString shown = label->fontMetrics().elidedText(whole, Qt::ElideRight, label->width());
+    label->setText(shown);
+    label->setToolTip(shown == whole ? QString() : whole);
 }
 
 } // namespace
@@ -71,9 +73,15 @@ void ContrastPairCellView::paintEvent(QPaintEvent*) {
 ContrastPairsView::ContrastPairsView(QWidget* parent) : QWidget(parent) {
     const QFontMetrics metrics = fontMetrics();
     const int gap = metrics.averageCharWidth();
+    // The widest lines a cell shows; the sign stands before the level's first line only.
     int width = metrics.horizontalAdvance(QStringLiteral("21.00:1"));
-    for (const char* words : {"AAA", "AA Large", "and Graphics"})
-        width = std::max(width, metrics.horizontalAdvance(Tick + QLatin1String(words)));
+    for (const ContrastPairCell& cell :
+         {ContrastPairCell{.level = "AAA", .passes = true},
+          ContrastPairCell{.level = "AA Large and Graphics", .passes = true},
+          ContrastPairCell{.level = "\u2013", .passes = false}}) {
+        for (const QString& line : ContrastLevelLines(cell))
+            width = std::max(width, metrics.horizontalAdvance(line));
+    }
     const QSize cell(width + 2 * gap, 3 * metrics.height() + gap);
     // A typed name, 21 characters, fits beside its row; a longer one is cut short.
     const int rowTitleWidth = metrics.horizontalAdvance(QStringLiteral("Not JavaScript colour"));

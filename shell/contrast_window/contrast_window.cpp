@@ -4,11 +4,19 @@
 #include "contrast_row_view.h"
 #include "core/color_core.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kromvi {
 
@@ -16,14 +24,26 @@ ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
     : PaletteFollowerWindow(core, QStringLiteral("frmContrast"),
                             QStringLiteral("Kromvi - Contrast")),
       remembered_(remembered), columns_(MeasureContrastColumns(font())) {
-    auto* layout = new QVBoxLayout(this);
+    // The views keep their own sizes; the window shows them whole where the screen has room and
+    // scrolls them where it has not.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("scrContrast"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(false);
+    // The rows and cells take the focus; the area only moves them into sight.
+    scroll_->setFocusPolicy(Qt::NoFocus);
+    body_ = new QWidget;
+    body_->setObjectName(QStringLiteral("picContrastBody"));
+    auto* layout = new QVBoxLayout(body_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setSpacing(0);
     auto* switches = new QHBoxLayout;
     switches->setContentsMargins(columns_.name.x(), 0, 0, fontMetrics().height() / 2);
-    selectedSwitch_ = new QRadioButton(QStringLiteral("&Selected mark"), this);
+    selectedSwitch_ = new QRadioButton(QStringLiteral("&Selected mark"), body_);
     selectedSwitch_->setObjectName(QStringLiteral("optContrastSelected"));
-    allPairsSwitch_ = new QRadioButton(QStringLiteral("&All pairs"), this);
+    allPairsSwitch_ = new QRadioButton(QStringLiteral("&All pairs"), body_);
     allPairsSwitch_->setObjectName(QStringLiteral("optContrastAllPairs"));
     auto* group = new QButtonGroup(this);
     group->addButton(selectedSwitch_);
@@ -33,9 +53,11 @@ ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
     switches->addStretch();
     layout->addLayout(switches);
     layout->addWidget(MakeSelectedMarkView());
-    pairsView_ = new ContrastPairsView(this);
+    pairsView_ = new ContrastPairsView(body_);
     pairsView_->setObjectName(QStringLiteral("picContrastAllPairs"));
     layout->addWidget(pairsView_);
+    scroll_->setWidget(body_);
+    outer->addWidget(scroll_);
 
     ShowView(remembered_ ? *remembered_ : ContrastView::SelectedMark);
     connect(selectedSwitch_, &QRadioButton::toggled, this, [this](bool on) {
@@ -50,7 +72,7 @@ ContrastWindow::ContrastWindow(ColorCore& core, ContrastView* remembered)
 }
 
 QWidget* ContrastWindow::MakeSelectedMarkView() {
-    selectedView_ = new QWidget(this);
+    selectedView_ = new QWidget(body_);
     selectedView_->setObjectName(QStringLiteral("picContrastSelectedMark"));
     auto* layout = new QVBoxLayout(selectedView_);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -83,9 +105,76 @@ void ContrastWindow::ShowView(ContrastView view) {
     (all ? allPairsSwitch_ : selectedSwitch_)->setChecked(true);
     selectedView_->setVisible(!all);
     pairsView_->setVisible(all);
+    FitScreen();
     // The views can be worked out from the end of the construction on.
     if (Following())
         Redraw();
+}
+
+namespace {
+
+// What a window manager adds around a window, taken from a shown window that has its frame; none
+// before any window has one.
+QSize FrameExtra(const QWidget* self) {
+    if (self->isVisible() && self->frameGeometry().size() != self->size())
+        return self->frameGeometry().size() - self->size();
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->isVisible() && w->frameGeometry().size() != w->size())
+            return w->frameGeometry().size() - w->size();
+    }
+    return {};
+}
+
+} // namespace
+
+void ContrastWindow::FitScreen() {
+    body_->layout()->activate();
+    const QSize wanted = body_->size();
+    const QScreen* screen = this->screen();
+    if (!screen) {
+        setFixedSize(wanted);
+        return;
+    }
+    const QRect room = screen->availableGeometry();
+    const QSize limit = room.size() - FrameExtra(this);
+    QSize size = wanted;
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll_);
+    // A scroll bar takes room from the other side, which can then call for its own bar.
+    bool across = size.width() > limit.width();
+    bool down = size.height() > limit.height();
+    if (across)
+        size.rheight() += bar;
+    if (down)
+        size.rwidth() += bar;
+    if (!across && size.width() > limit.width()) {
+        across = true;
+        size.rheight() += bar;
+    }
+    if (!down && size.height() > limit.height()) {
+        down = true;
+        size.rwidth() += bar;
+    }
+    scroll_->setHorizontalScrollBarPolicy(across ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(down ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    size = size.boundedTo(limit);
+    setFixedSize(size);
+    if (!isVisible())
+        return;
+    // A window grown by the switch stays on its screen.
+    QRect frame = frameGeometry();
+    frame.setSize(size + FrameExtra(this));
+    const int dx =
+        std::min(0, room.right() - frame.right()) + std::max(0, room.left() - frame.left());
+    const int dy =
+        std::min(0, room.bottom() - frame.bottom()) + std::max(0, room.top() - frame.top());
+    if (dx != 0 || dy != 0)
+        move(pos() + QPoint(dx, dy));
+}
+
+void ContrastWindow::showEvent(QShowEvent* event) {
+    PaletteFollowerWindow::showEvent(event);
+    // The screen and the window manager's frame are known once the window is shown.
+    QTimer::singleShot(0, this, [this] { FitScreen(); });
 }
 
 QWidget* ContrastWindow::MakeColumnTitles() {

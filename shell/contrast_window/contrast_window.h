@@ -8,6 +8,7 @@
 
 class QLabel;
 class QRadioButton;
+class QScrollArea;
 
 namespace kromvi {
 
@@ -30,14 +31,21 @@ class ContrastWindow : public PaletteFollowerWindow {
 
     void Redraw() override;
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     QWidget* MakeColumnTitles();
     QWidget* MakeSelectedMarkView();
     void ShowView(ContrastView view);
+    // Sizes the window to the shown view, within its screen's free area.
+    void FitScreen();
 
     ContrastView* remembered_;
     ContrastView view_ = ContrastView::SelectedMark;
     const ContrastColumns columns_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* body_ = nullptr;
     QRadioButton* selectedSwitch_ = nullptr;
     QRadioButton* allPairsSwitch_ = nullptr;
     QWidget* selectedView_ = nullptr;

@@ -125,6 +125,7 @@ class TestColorVisionWindow : public QObject {
     void followsEveryChange_data();
     void followsEveryChange();
     void selectedColumnFollowsTheSelection();
+    void longNamesKeepTheWholeLine();
     void f7TwiceGivesOneWindow();
     void escapeThenF7GivesAFreshWindow();
     void goesWithTheProgram_data();
@@ -257,6 +258,51 @@ void TestColorVisionWindow::selectedColumnFollowsTheSelection() {
         QVERIFY(framed(row, 4));
         QVERIFY(!framed(row, 1));
     }
+}
+
+void TestColorVisionWindow::longNamesKeepTheWholeLine() {
+    VisionFixture f;
+    QVERIFY(f.LoadAndShow());
+    // The longest names a person can type, on two marks near enough to be the closest pair in
+    // every vision.
+    const QString longest(21, QLatin1Char('W'));
+    Type(f.ui().txtName[1], longest);
+    Type(f.ui().txtName[2], longest);
+    f.ui().optColor[2]->click();
+    Type(f.ui().txtSetRed, QStringLiteral("250"));
+    Type(f.ui().txtSetGreen, QStringLiteral("0"));
+    Type(f.ui().txtSetBlue, QStringLiteral("0"));
+    QTest::mouseClick(f.ui().cmdSetColor, Qt::LeftButton);
+    ColorVisionWindow* vision = f.PressF7();
+    QVERIFY(vision);
+    QVERIFY(QTest::qWaitForWindowExposed(vision));
+    for (int row = 1; row <= 5; ++row) {
+        QLabel* line = Line(vision, row);
+        const QString whole = QStringLiteral("Closest: %1 and %1, ").arg(longest);
+        QVERIFY2(line->text().startsWith(whole), qPrintable(line->text()));
+        QVERIFY2(line->text().endsWith(QLatin1String(" look the same.")), qPrintable(line->text()));
+        // All of it on the screen: as many lines as it takes, inside the window.
+        QVERIFY(line->wordWrap());
+        QVERIFY2(line->height() >= line->heightForWidth(line->width()),
+                 qPrintable(QStringLiteral("row %1: %2 high, needs %3")
+                                .arg(row)
+                                .arg(line->height())
+                                .arg(line->heightForWidth(line->width()))));
+        QVERIFY(vision->rect().contains(QRect(line->mapTo(vision, QPoint()), line->size())));
+        QCOMPARE(Spoken(line), VisionNames[row - 1] + ". " + line->text());
+    }
+    // A name cut short above its column is whole in the column's tooltip; a whole one needs none.
+    for (int mark : {1, 2}) {
+        QLabel* name = MarkName(vision, mark);
+        QVERIFY2(name->text() != longest && name->text().endsWith(QChar(0x2026)),
+                 qPrintable(name->text()));
+        QCOMPARE(name->toolTip(), longest);
+    }
+    QCOMPARE(MarkName(vision, 3)->toolTip(), QString());
+    // A name shortened again no longer needs one.
+    Type(f.ui().txtName[1], QStringLiteral("Red"));
+    QCOMPARE(MarkName(vision, 1)->text(), QStringLiteral("Red"));
+    QCOMPARE(MarkName(vision, 1)->toolTip(), QString());
 }
 
 void TestColorVisionWindow::f7TwiceGivesOneWindow() {
