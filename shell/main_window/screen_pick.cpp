@@ -4,6 +4,7 @@
 #include "core/guarded.h"
 #include "main_window_controls.h"
 #include "pick_magnifier.h"
+#include "shell/pick/arrow_step.h"
 #include "shell/platform/platform.h"
 
 #include <QApplication>
@@ -159,28 +160,10 @@ bool ScreenPick::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScreenPick::KeyDuringPick(const QKeyEvent& key) {
-    // The arrows steer the pointer one screen pixel at a time, ten with Shift: a hand on the mouse
-    // cannot land on one pixel of a scaled screen.
-    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
-    switch (key.key()) {
-    case Qt::Key_Escape:
+    if (const auto step = ArrowStep(key))
+        Steer(step->x(), step->y());
+    else if (key.key() == Qt::Key_Escape)
         End(Ending::Cancel);
-        return;
-    case Qt::Key_Left:
-        Steer(-step, 0);
-        return;
-    case Qt::Key_Right:
-        Steer(step, 0);
-        return;
-    case Qt::Key_Up:
-        Steer(0, -step);
-        return;
-    case Qt::Key_Down:
-        Steer(0, step);
-        return;
-    default:
-        return;
-    }
 }
 
 void ScreenPick::Steer(int dx, int dy) {

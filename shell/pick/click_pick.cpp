@@ -1,6 +1,7 @@
 #include "click_pick.h"
 
 #include "area_mean.h"
+#include "arrow_step.h"
 #include "core/guarded.h"
 #include "pick_loupe.h"
 #include "shell/platform/platform.h"
@@ -178,9 +179,10 @@ bool ClickPick::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ClickPick::Key(const QKeyEvent& key) {
-    // One device pixel at a time, ten with Shift: a hand on the mouse cannot land on one pixel of
-    // a scaled screen.
-    const int step = key.modifiers() & Qt::ShiftModifier ? 10 : 1;
+    if (const auto step = ArrowStep(key)) {
+        Steer(step->x(), step->y());
+        return;
+    }
     switch (key.key()) {
     case Qt::Key_Escape:
         Finish(PickEnd::Cancel);
@@ -191,18 +193,6 @@ void ClickPick::Key(const QKeyEvent& key) {
         Sample();
         if (picking_)
             Finish(PickEnd::Take);
-        return;
-    case Qt::Key_Left:
-        Steer(-step, 0);
-        return;
-    case Qt::Key_Right:
-        Steer(step, 0);
-        return;
-    case Qt::Key_Up:
-        Steer(0, -step);
-        return;
-    case Qt::Key_Down:
-        Steer(0, step);
         return;
     case Qt::Key_Plus:
     case Qt::Key_Equal:
