@@ -259,7 +259,13 @@ start_fixture "$work/grab.log" grabbed 0 900 "$field" "$column" '#000000' '#FFFF
 "$kromvi" --pick || fail "kromvi --pick exited with status $?"
 wait_for "the refused grab was not told" window_shown Kromvi
 picking && fail "a pick runs without the pointer"
-kill "${fixture_pids[-1]}"
+# The grab ends when the X server has closed the fixture's connection, which it does with its
+# windows: until they are gone, the message's Return could still go to the grab.
+grabber=${fixture_pids[-1]}
+kill "$grabber"
+wait "$grabber" 2>/dev/null || true
+grabber_gone() { ! xdotool search --pid "$grabber" >/dev/null 2>&1; }
+wait_for "the grabbing fixture's windows did not go" grabber_gone
 xdotool windowfocus --sync "$(find_window Kromvi)"
 xdotool key Return
 wait_for "the message did not go" eval '! window_shown Kromvi'
