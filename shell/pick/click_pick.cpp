@@ -139,6 +139,12 @@ bool ClickPick::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove:
         Sample();
         return true;
+    case QEvent::Enter:
+        // A pointer that jumps onto the magnifier (a fast flick, a warp) is told to the window
+        // only as an entry: the move to the same spot that comes with it is dropped, so the pick
+        // would stand still, its magnifier over the pixels it reads, until the next move.
+        Sample();
+        return true;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();

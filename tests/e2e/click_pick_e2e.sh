@@ -209,6 +209,42 @@ print_pick "" Escape
 [ ! -s "$work/printed" ] || fail "a cancelled --print wrote '$printed'"
 echo "--print: $column, the oklch() text, and 2 with nothing for a cancelled pick"
 
+# A pick asked while a message box of the program's is open waits for its close: the box drops
+# the mouse events of the windows under it, so a pick above it would follow no move and take no
+# click. The running program has the request (two later calls answered) before the box is closed
+# by Return, which a pick started at once would take instead, with the colour of the start spot.
+xdotool mousemove $field_x 50
+xdotool windowfocus --sync "$window"
+xdotool key F2
+wait_for "F2 did not show the colour's properties" window_shown "Colour Properties"
+dbus-monitor --session "type='method_call',interface='org.kromvi.Kromvi1',member='Pick'" \
+  >"$work/picks.log" 2>&1 &
+monitor=$!
+e2e_pids+=("$monitor")
+picks_monitored() { grep -q 'NameAcquired' "$work/picks.log"; }
+wait_for "dbus-monitor did not start" picks_monitored
+"$kromvi" --pick --print >"$work/printed" 2>"$work/print.err" &
+print_pid=$!
+pick_asked() { grep -q 'member=Pick' "$work/picks.log"; }
+wait_for "kromvi --pick --print did not ask the running program" pick_asked
+kill "$monitor"
+for _ in 1 2; do
+  gdbus call --session --dest org.kromvi.Kromvi --object-path /org/kromvi/Kromvi \
+    --method org.freedesktop.Application.Open "['file:///tmp/x.txt']" '{}' >/dev/null 2>&1 || true
+done
+picking && fail "a pick started above the open message box"
+xdotool windowfocus --sync "$(find_window "Colour Properties")"
+xdotool key Return
+wait_for "the pick did not start when the message box closed" picking
+move_to $column_x 80
+xdotool click 1
+status=0
+wait "$print_pid" || status=$?
+[ "$status" -eq 0 ] || fail "--print after the message box exited with status $status"
+[ "$(cat "$work/printed")" = "$column" ] ||
+  fail "--print after the message box wrote '$(cat "$work/printed")', not $column"
+echo "a pick asked during a message box: it waited for its close, then followed the mouse"
+
 # Activate raises the window: the fixture is moved over the sample, then Activate.
 fixture_window=$(xdotool search --name '^Kromvi click pick fixture$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"

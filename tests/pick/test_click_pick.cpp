@@ -153,6 +153,28 @@ void TestClickPick::followsThePointer() {
     QCOMPARE(f.Mark(), Unpack(Fill));
     f.MoveTo(QPoint(1001, 7));
     QCOMPARE(f.Mark(), Unpack(Column));
+    // A jump onto the magnifier comes as its entry alone, with no move: the pick follows it too,
+    // and the magnifier steps aside.
+    f.MoveTo(QPoint(850, 500));
+    QCOMPARE(f.Mark(), Unpack(Fill));
+    const auto loupeNative = [&f] {
+        const QRect logical = f.pick.loupe()->geometry();
+        const qreal ratio = f.pick.loupe()->devicePixelRatioF();
+        return QRect((QPointF(logical.topLeft()) * ratio).toPoint(),
+                     (QSizeF(logical.size()) * ratio).toSize());
+    };
+    const QPoint onLoupe = loupeNative().center();
+    f.platform.pixel = [onLoupe](const QPoint& at) { return at == onLoupe ? Column : Fill; };
+    QVERIFY2(loupeNative().contains(onLoupe), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                             .arg(loupeNative().x())
+                                                             .arg(loupeNative().y())
+                                                             .arg(loupeNative().width())
+                                                             .arg(loupeNative().height())));
+    f.platform.nativePointer = onLoupe;
+    QEnterEvent entered(QPointF(3, 3), QPointF(3, 3), QPointF(onLoupe));
+    QApplication::sendEvent(f.Target(), &entered);
+    QCOMPARE(f.Mark(), Unpack(Column));
+    QVERIFY(!loupeNative().contains(onLoupe));
     // A pixel that cannot be read is passed over: the last good colour stays.
     f.platform.pixel = [](const QPoint&) { return -1; };
     f.MoveTo(QPoint(1002, 7));
