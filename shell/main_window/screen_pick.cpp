@@ -5,6 +5,7 @@
 #include "main_window_controls.h"
 #include "pick_magnifier.h"
 #include "shell/pick/arrow_step.h"
+#include "shell/pick/desktop_pick_told.h"
 #include "shell/platform/platform.h"
 
 #include <QApplication>
@@ -197,18 +198,9 @@ void ScreenPick::DesktopAnswered(int mark, const DesktopPick& pick) {
                 core_.ApplyColor(MakeRGB(PickRed, PickGreen, PickBlue));
             break;
         case DesktopPick::Status::Unavailable:
-            if (!noPickerShown_) {
-                noPickerShown_ = true;
-                platform_.ShowMessage(NoPickerText, MessageButtons::OK, MessageIcon::Warning,
-                                      QStringLiteral("Kromvi"));
-            }
-            break;
         case DesktopPick::Status::Failed:
-            // Said every time: the user pressed the sample, and something has to answer.
-            platform_.ShowMessage(PickFailedText, MessageButtons::OK, MessageIcon::Warning,
-                                  QStringLiteral("Kromvi"));
-            break;
         case DesktopPick::Status::Cancelled:
+            TellDesktopPickEnd(platform_, pick.status, noPickerShown_);
             break;
         }
     });

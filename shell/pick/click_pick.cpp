@@ -3,6 +3,7 @@
 #include "area_mean.h"
 #include "arrow_step.h"
 #include "core/guarded.h"
+#include "desktop_pick_told.h"
 #include "pick_loupe.h"
 #include "shell/platform/platform.h"
 
@@ -257,17 +258,9 @@ void ClickPick::DesktopAnswered(const DesktopPick& pick) {
             break;
         }
         case DesktopPick::Status::Unavailable:
-            if (!noPickerShown_) {
-                noPickerShown_ = true;
-                platform_.ShowMessage(NoPickerText, MessageButtons::OK, MessageIcon::Warning,
-                                      QStringLiteral("Kromvi"));
-            }
-            break;
         case DesktopPick::Status::Failed:
-            platform_.ShowMessage(PickFailedText, MessageButtons::OK, MessageIcon::Warning,
-                                  QStringLiteral("Kromvi"));
-            break;
         case DesktopPick::Status::Cancelled:
+            TellDesktopPickEnd(platform_, pick.status, noPickerShown_);
             break;
         }
     });
